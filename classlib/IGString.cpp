@@ -1,0 +1,5 @@
+#include "IGString.h"
+
+#include "IGraphicContext.h"
+
+void IGString::drawOn(IGraphicContext& context) const { context.draw(*this); }

@@ -1,0 +1,7 @@
+#include "MenuList.h"
+
+void MenuList::buttonReleased() {
+    pressed = 0;
+    if (highlighted == -1) return;
+    redrawHighlighted(enterColor);
+}
