@@ -1,0 +1,92 @@
+// Records the product's settings under its registry key, runs the setup
+// program beside this one through the command interpreter and, when the
+// reboot choice is "NO", waits until the setup has left its status value.
+// The exit status is the result of removing that value.
+#include <windows.h>
+#include <stdlib.h>
+#include <string.h>
+
+// a to z only, whatever the locale.
+static char* upperCase(char* text)
+{
+    for (char* p = text; *p; ++p)
+        if (*p >= 'a' && *p <= 'z')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    return text;
+}
+
+int main(int argc, char** argv)
+{
+    static const char statusName[] = "KV31_Install_Status";
+
+    // The program folder: the path up to its last backslash, or nothing for
+    // a bare name or one whose only backslash is its first character.
+    char noPath[] = "";
+    char* path = upperCase(argc > 0 && argv[0] ? argv[0] : noPath);
+    size_t folderLength = 0;
+    for (size_t i = 0; path[i]; ++i)
+        if (path[i] == '\\' && i > 0)
+            folderLength = i + 1;
+
+    char defaultReboot[] = "Yes";
+    const char* directory = argc > 1 ? argv[1] : "C:\\KVX31";
+    const char* folder = argc > 2 ? argv[2] : "KVX31";
+    char* reboot = argc > 3 ? argv[3] : defaultReboot;
+
+    HKEY key;
+    DWORD disposition;
+    char noClass[] = "";
+    LONG opened = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tavrin\\KV31", 0, noClass,
+                                  REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                                  &disposition);
+    // Without the key nothing is recorded and no status could ever arrive:
+    // the setup is not run and the error is the exit status.
+    if (opened != ERROR_SUCCESS)
+        return static_cast<int>(opened);
+
+    const char* const names[] = {"Installation Directory", "Install Folder", "Reboot Now"};
+    const char* const texts[] = {directory, folder, reboot};
+    for (int i = 0; i < 3; ++i)
+        RegSetValueExA(key, names[i], 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(texts[i]),
+                       static_cast<DWORD>(lstrlenA(texts[i]) + 1));
+    RegDeleteValueA(key, statusName);
+
+    // The interpreter gets ""FOLDER\setup" -sms": cmd /c strips the outer
+    // pair, leaving the folder and "setup" as one quoted word in which & | ^ ( )
+    // and blanks are plain text. A '%' would still be expanded inside quotes,
+    // so each one stands outside them as "%": the name between two of them
+    // then begins with a quote, which no variable's name does. A file name
+    // holds no quote.
+    static const char tail[] = "setup\" -sms\"";
+    char* command = static_cast<char*>(malloc(2 + 3 * folderLength + sizeof tail));
+    if (command) {
+        char* out = command;
+        *out++ = '"';
+        *out++ = '"';
+        for (size_t i = 0; i < folderLength; ++i) {
+            if (path[i] == '%')
+                *out++ = '"';
+            *out++ = path[i];
+            if (path[i] == '%')
+                *out++ = '"';
+        }
+        memcpy(out, tail, sizeof tail);
+        system(command);
+        free(command);
+    }
+
+    if (strcmp(upperCase(reboot), "NO") == 0) {
+        BYTE status[260];
+        for (;;) {
+            DWORD type;
+            DWORD size = sizeof status;
+            LONG found = RegQueryValueExA(key, statusName, nullptr, &type, status, &size);
+            // A value too large for the buffer exists all the same.
+            if (found == ERROR_SUCCESS || found == ERROR_MORE_DATA)
+                break;
+            Sleep(5000);
+        }
+    }
+
+    return static_cast<int>(RegDeleteValueA(key, statusName));
+}
