@@ -3,6 +3,7 @@
 #include "MenuEntry.h"
 
 #include <new>
+#include <stdint.h>
 
 MenuList::MenuList(IFrameWindow* ownerWindow)
     : owner(ownerWindow),
@@ -41,7 +42,7 @@ void MenuList::setEntryCount(int count) {
     entryRects = nullptr;
     numberOfEntries = 0;
     highlighted = -1;
-    if (count < 0) return;
+    if (count < 0 || static_cast<unsigned>(count) > SIZE_MAX / sizeof(MenuEntry)) return;
     entries = new (std::nothrow) MenuEntry[count];
     entryRects = new (std::nothrow) IRectangle[count];
     if (!entries || !entryRects) {
