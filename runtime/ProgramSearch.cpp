@@ -26,6 +26,26 @@ bool tryIn(const char* folder, unsigned folderLength, const char* name, FileExis
     return folderLength > 0 && join(folder, folderLength, name, found) && exists(found);
 }
 
+bool search(const char* name, const char* currentDirectory, const char* pathList, FileExists exists,
+            PathBuffer& found)
+{
+    PathBuffer prepared;
+    if (!prepareProgramName(name, prepared)) return false;
+    if (prepared[0] == '\\' || prepared[0] == '/' || prepared[1] == ':') {
+        strcpy(found, prepared);
+        return exists(found);
+    }
+    if (tryIn(currentDirectory, unsigned(strlen(currentDirectory)), prepared, exists, found)) return true;
+    for (const char* folder = pathList; folder && *folder;) {
+        const char* end = strchr(folder, ';');
+        unsigned length = end ? unsigned(end - folder) : unsigned(strlen(folder));
+        if (tryIn(folder, length, prepared, exists, found)) return true;
+        folder += length;
+        if (*folder == ';') ++folder;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool fileExists(const char* path)
@@ -53,30 +73,6 @@ bool prepareProgramName(const char* name, PathBuffer& prepared)
     memcpy(prepared + length, extension, sizeof extension);
     return true;
 }
-
-namespace {
-
-bool search(const char* name, const char* currentDirectory, const char* pathList, FileExists exists,
-            PathBuffer& found)
-{
-    PathBuffer prepared;
-    if (!prepareProgramName(name, prepared)) return false;
-    if (prepared[0] == '\\' || prepared[0] == '/' || prepared[1] == ':') {
-        strcpy(found, prepared);
-        return exists(found);
-    }
-    if (tryIn(currentDirectory, unsigned(strlen(currentDirectory)), prepared, exists, found)) return true;
-    for (const char* folder = pathList; folder && *folder;) {
-        const char* end = strchr(folder, ';');
-        unsigned length = end ? unsigned(end - folder) : unsigned(strlen(folder));
-        if (tryIn(folder, length, prepared, exists, found)) return true;
-        folder += length;
-        if (*folder == ';') ++folder;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool findProgram(const char* name, const char* currentDirectory, const char* pathList, FileExists exists,
                  PathBuffer& found)
