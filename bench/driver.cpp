@@ -1,0 +1,264 @@
+// Runs under Wine: times the start of the launcher and of the floor program
+// (alternately, from just before CreateProcess to the first moment the client
+// area shows the fill colour), then the launcher's highlight changes.
+// Arguments: runs, highlight changes, launcher path, floor path, fill RRGGBB.
+// Exits non-zero only when it cannot measure.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "bench: %s\n", what);
+    std::exit(2);
+}
+
+double now() {
+    static LARGE_INTEGER frequency = {};
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return double(t.QuadPart) / double(frequency.QuadPart);
+}
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK visibleOf(HWND hwnd, LPARAM param) {
+    Search* search = reinterpret_cast<Search*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    if (process != search->process || !IsWindowVisible(hwnd)) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+// The four corners of the client area, 2 pixels in, are in the fill colour.
+bool showsFill(HWND hwnd, COLORREF fill) {
+    RECT r;
+    if (!GetClientRect(hwnd, &r) || r.right < 8 || r.bottom < 8) return false;
+    HDC dc = GetDC(hwnd);
+    if (!dc) return false;
+    bool shows = GetPixel(dc, 2, 2) == fill && GetPixel(dc, r.right - 3, 2) == fill &&
+                 GetPixel(dc, 2, r.bottom - 3) == fill && GetPixel(dc, r.right - 3, r.bottom - 3) == fill;
+    ReleaseDC(hwnd, dc);
+    return shows;
+}
+
+struct Started {
+    HANDLE process;
+    HWND window;
+    double seconds;
+};
+
+Started start(std::string commandLine, COLORREF fill) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    double t0 = now();
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        fail("cannot start a program");
+    CloseHandle(info.hThread);
+    Search search = {info.dwProcessId, nullptr};
+    while (!search.found || !showsFill(search.found, fill)) {
+        if (!search.found) EnumWindows(visibleOf, reinterpret_cast<LPARAM>(&search));
+        if (now() - t0 > 20) fail("no window in the fill colour within 20 s");
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) fail("the program ended before its window showed");
+        Sleep(1);
+    }
+    return {info.hProcess, search.found, now() - t0};
+}
+
+void close(const Started& started) {
+    PostMessageA(started.window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(started.process, 10000) != WAIT_OBJECT_0) {
+        TerminateProcess(started.process, 1);
+        fail("the program did not end after WM_CLOSE");
+    }
+    CloseHandle(started.process);
+}
+
+void printSpread(const char* name, std::vector<double> ms, double* median) {
+    std::sort(ms.begin(), ms.end());
+    size_t n = ms.size();
+    *median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+    std::printf("  %-12s %8.1f %8.1f %8.1f\n", name, ms.front(), *median, ms.back());
+}
+
+// The client area's pixels, row by row, as COLORREF.
+struct Capture {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+Capture capture(HWND hwnd) {
+    Capture c;
+    RECT r;
+    GetClientRect(hwnd, &r);
+    c.width = r.right;
+    c.height = r.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = c.width;
+    info.bmiHeader.biHeight = -c.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC window = GetDC(hwnd), memory = CreateCompatibleDC(window);
+    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) fail("cannot capture the window");
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, c.width, c.height, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD* p = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < c.width * c.height; ++i) c.pixels.push_back(RGB(p[i] >> 16 & 0xff, p[i] >> 8 & 0xff, p[i] & 0xff));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return c;
+}
+
+// Runs of rows with something other than the fill colour: the entries' text.
+struct Band {
+    int top, bottom, left;  // rows [top, bottom), leftmost column drawn
+};
+
+std::vector<Band> bands(const Capture& c, COLORREF fill) {
+    std::vector<Band> found;
+    for (int y = 0; y < c.height; ++y) {
+        int left = -1;
+        for (int x = 0; x < c.width && left < 0; ++x)
+            if (c.at(x, y) != fill) left = x;
+        if (left < 0) continue;
+        if (found.empty() || found.back().bottom != y)
+            found.push_back({y, y + 1, left});
+        else
+            found.back().bottom = y + 1, found.back().left = std::min(found.back().left, left);
+    }
+    return found;
+}
+
+// Pixels that differ in rows outside [a.top, a.bottom) and [b.top, b.bottom).
+int changedOutside(const Capture& x, const Capture& y, const Band& a, const Band& b) {
+    int changed = 0;
+    for (int row = 0; row < x.height; ++row) {
+        if ((row >= a.top && row < a.bottom) || (row >= b.top && row < b.bottom)) continue;
+        for (int col = 0; col < x.width; ++col) changed += x.at(col, row) != y.at(col, row);
+    }
+    return changed;
+}
+
+int changedIn(const Capture& x, const Capture& y, const Band& band) {
+    int changed = 0;
+    for (int row = band.top; row < band.bottom; ++row)
+        for (int col = 0; col < x.width; ++col) changed += x.at(col, row) != y.at(col, row);
+    return changed;
+}
+
+LPARAM middleOf(const Band& band, int dx = 0) { return MAKELPARAM(band.left + 1 + dx, (band.top + band.bottom) / 2); }
+
+void move(HWND hwnd, LPARAM point) { SendMessageA(hwnd, WM_MOUSEMOVE, 0, point); }
+
+// Waits until the window has nothing left to paint and Wine has shown it.
+void settle(HWND hwnd) {
+    for (int i = 0; i < 500 && GetUpdateRect(hwnd, nullptr, FALSE); ++i) Sleep(2);
+    Sleep(150);
+}
+
+void highlight(const std::string& launcher, COLORREF fill, int changes) {
+    Started started = start(launcher, fill);
+    HWND hwnd = started.window;
+    settle(hwnd);
+    std::vector<Band> entries = bands(capture(hwnd), fill);
+    if (entries.size() < 2) fail("fewer than two entries drawn on the launcher");
+    const Band a = entries[0], b = entries[1];
+    LPARAM onA = middleOf(a), onB = middleOf(b);
+
+    move(hwnd, onA);
+    settle(hwnd);
+    Capture baseline = capture(hwnd);
+    move(hwnd, onB);
+    settle(hwnd);
+    if (!changedIn(baseline, capture(hwnd), a)) fail("a highlight change drew nothing");
+
+    double t0 = now();
+    for (int i = 0; i < changes; ++i) move(hwnd, i % 2 ? onB : onA);
+    double perChange = (now() - t0) / changes;
+
+    // Moves within the highlighted entry draw nothing; WM_NULL is the message alone.
+    t0 = now();
+    for (int i = 0; i < changes; ++i) move(hwnd, middleOf(b, i % 2));
+    double perMove = (now() - t0) / changes;
+    t0 = now();
+    for (int i = 0; i < changes; ++i) SendMessageA(hwnd, WM_NULL, 0, 0);
+    double perNull = (now() - t0) / changes;
+
+    int invalidated = 0;
+    for (int i = 0; i < changes; ++i) {
+        move(hwnd, i % 2 ? onB : onA);
+        invalidated += GetUpdateRect(hwnd, nullptr, FALSE) != 0;
+    }
+    settle(hwnd);
+    Capture after = capture(hwnd);
+    int outside = changedOutside(baseline, after, a, b);
+
+    std::printf("highlight, %d changes between two entries (WM_MOUSEMOVE sent to the window)\n", changes);
+    std::printf("  per change                 %8.1f us\n", perChange * 1e6);
+    std::printf("  per move within the entry  %8.1f us  (hit test, nothing drawn)\n", perMove * 1e6);
+    std::printf("  per WM_NULL                %8.1f us  (the message round trip alone)\n", perNull * 1e6);
+    std::printf("  changes leaving a paint request %d of %d; pixels changed outside the two entries %d\n",
+                invalidated, changes, outside);
+    std::printf("  target, no paint request: %s\n", invalidated == 0 && outside == 0 ? "holds" : "MISSED");
+    close(started);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) fail("usage: driver RUNS CHANGES LAUNCHER FLOOR RRGGBB");
+    int runs = std::atoi(argv[1]), changes = std::atoi(argv[2]);
+    std::string launcher = std::string("\"") + argv[3] + "\"";
+    unsigned long rgb = std::strtoul(argv[5], nullptr, 16);
+    COLORREF fill = RGB(rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
+    // Away from the centred windows. Wine warps only when the position it knows
+    // changes, and it may not yet know where X has the pointer.
+    SetCursorPos(1, 1);
+    SetCursorPos(0, 0);
+
+    // One untimed start of each warms the caches and gives the floor the launcher's client size.
+    Started first = start(launcher, fill);
+    RECT client;
+    GetClientRect(first.window, &client);
+    close(first);
+    char floorArgs[64];
+    std::snprintf(floorArgs, sizeof floorArgs, " %ld %ld %s", client.right, client.bottom, argv[5]);
+    std::string floor = std::string("\"") + argv[4] + "\"" + floorArgs;
+    close(start(floor, fill));
+
+    std::vector<double> launcherMs, floorMs;
+    for (int i = 0; i < runs; ++i) {
+        Started l = start(launcher, fill);
+        close(l);
+        Started f = start(floor, fill);
+        close(f);
+        launcherMs.push_back(l.seconds * 1e3);
+        floorMs.push_back(f.seconds * 1e3);
+    }
+    std::printf("start-up, ms from CreateProcess to the fill colour on screen, %d runs each, alternating\n", runs);
+    std::printf("  %-12s %8s %8s %8s   client %ldx%ld\n", "", "min", "median", "max", client.right, client.bottom);
+    double launcherMedian, floorMedian;
+    printSpread("cdlauncher", launcherMs, &launcherMedian);
+    printSpread("floor", floorMs, &floorMedian);
+    double ratio = launcherMedian / floorMedian;
+    std::printf("  ratio of medians %.3f; target <= 1.10: %s\n", ratio, ratio <= 1.10 ? "holds" : "MISSED");
+
+    highlight(launcher, fill, changes);
+    return 0;
+}
