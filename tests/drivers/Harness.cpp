@@ -1,0 +1,314 @@
+#include "Harness.h"
+
+#include <gtest/gtest.h>
+
+const char productKey[] = "SOFTWARE\\Tavrin\\KV31";
+const char makerKey[] = "SOFTWARE\\Tavrin";
+const char statusName[] = "KV31_Install_Status";
+
+namespace {
+
+// Wine shows the Linux root as drive Z:.
+std::string fromBuild(const char* unixPath)
+{
+    std::string path = std::string("Z:") + unixPath;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+void removeTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                removeTree(folder + name + "\\");
+            else
+                DeleteFileA((folder + name).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+std::vector<std::string> split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == separator)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::string installDriverExe() { return fromBuild(INSTALLDRIVER_EXE); }
+std::string uninstallDriverExe() { return fromBuild(UNINSTALLDRIVER_EXE); }
+std::string standInExe() { return fromBuild(STANDIN_EXE); }
+std::string setupBat() { return fromBuild(SETUP_BAT); }
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+
+Sandbox::Sandbox(const char* name)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    root_ = std::string(temp) + name + "-" + std::to_string(GetCurrentProcessId()) + "\\";
+    removeTree(root_);
+    CreateDirectoryA(root_.c_str(), nullptr);
+}
+
+Sandbox::~Sandbox() { removeTree(root_); }
+
+std::string Sandbox::folder(const std::string& relative) const
+{
+    std::string path = root_;
+    for (const std::string& part : split(relative, '\\')) {
+        if (part.empty())
+            continue;
+        path += part + "\\";
+        CreateDirectoryA(path.c_str(), nullptr);
+    }
+    return path;
+}
+
+void Sandbox::copy(const std::string& from, const std::string& relative) const
+{
+    size_t slash = relative.rfind('\\');
+    if (slash != std::string::npos)
+        folder(relative.substr(0, slash));
+    ASSERT_TRUE(CopyFileA(from.c_str(), (root_ + relative).c_str(), FALSE))
+        << from << " -> " << root_ + relative << ": " << GetLastError();
+}
+
+Record::Record(std::string path) : path_(std::move(path)) { setEnv("DRVTEST_LOG", path_.c_str()); }
+
+void Record::clear() const { DeleteFileA(path_.c_str()); }
+
+std::vector<Entry> Record::entries() const
+{
+    std::string content;
+    HANDLE file = CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        char chunk[4096];
+        DWORD read;
+        while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0)
+            content.append(chunk, read);
+        CloseHandle(file);
+    }
+    std::vector<Entry> entries;
+    for (std::string line : split(content, '\n')) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line.empty())
+            continue;
+        std::vector<std::string> fields = split(line, '|');
+        fields.resize(fields.size() < 4 ? 4 : fields.size());
+        Entry entry{fields[0], fields[1], fields[2], fields[3], {}};
+        entry.arguments.assign(fields.begin() + 4, fields.end());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::ostream& operator<<(std::ostream& out, const Entry& entry)
+{
+    out << entry.kind << " " << entry.program << " in " << entry.folder << " (" << entry.key << ")";
+    for (const std::string& argument : entry.arguments)
+        out << " [" << argument << "]";
+    return out;
+}
+
+bool Record::waitFor(size_t count, DWORD timeoutMs) const
+{
+    for (DWORD waited = 0; entries().size() < count; waited += 50) {
+        if (waited >= timeoutMs)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+bool Record::single(Entry& entry) const
+{
+    std::vector<Entry> all = entries();
+    if (all.size() != 1) {
+        ADD_FAILURE() << "expected one program started, got " << ::testing::PrintToString(all);
+        return false;
+    }
+    entry = all[0];
+    return true;
+}
+
+void setEnv(const char* name, const char* value) { SetEnvironmentVariableA(name, value); }
+
+std::string quoteArg(const std::string& argument)
+{
+    std::string out = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(2 * backslashes, '\\');
+    return out + "\"";
+}
+
+Process::Process(const std::string& exe, const std::string& commandLine,
+                 const std::string& folder)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        ADD_FAILURE() << "cannot start " << exe << ": " << GetLastError();
+        return;
+    }
+    CloseHandle(process.hThread);
+    handle_ = process.hProcess;
+}
+
+Process::~Process()
+{
+    if (!handle_)
+        return;
+    if (runningAfter(0)) {
+        TerminateProcess(handle_, 99);
+        WaitForSingleObject(handle_, 5000);
+    }
+    CloseHandle(handle_);
+}
+
+long Process::finish(DWORD timeoutMs)
+{
+    DWORD status = static_cast<DWORD>(-1);
+    if (handle_ && WaitForSingleObject(handle_, timeoutMs) == WAIT_OBJECT_0)
+        GetExitCodeProcess(handle_, &status);
+    return static_cast<long>(status);
+}
+
+bool Process::runningAfter(DWORD ms) const
+{
+    return handle_ && WaitForSingleObject(handle_, ms) == WAIT_TIMEOUT;
+}
+
+std::ostream& operator<<(std::ostream& out, const RegValue& value)
+{
+    if (!value.exists)
+        return out << "(absent)";
+    out << "type " << value.type << ", " << value.data.size() << " bytes \"";
+    for (char c : value.data) {
+        if (c == '\0')
+            out << "\\0";
+        else
+            out << c;
+    }
+    return out << "\"";
+}
+
+RegValue absent() { return RegValue(); }
+
+RegValue text(DWORD type, const std::string& data)
+{
+    RegValue value;
+    value.exists = true;
+    value.type = type;
+    value.data = data;
+    return value;
+}
+
+RegValue readValue(const char* key, const char* name)
+{
+    RegValue value;
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return value;
+    DWORD size = 0;
+    if (RegQueryValueExA(handle, name, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+        value.data.resize(size);
+        value.exists = RegQueryValueExA(handle, name, nullptr, &value.type,
+                                        reinterpret_cast<BYTE*>(&value.data[0]),
+                                        &size) == ERROR_SUCCESS;
+        value.data.resize(size);
+    }
+    RegCloseKey(handle);
+    return value;
+}
+
+void writeValue(const char* key, const char* name, const RegValue& value)
+{
+    HKEY handle;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0,
+                                             KEY_ALL_ACCESS, nullptr, &handle, nullptr));
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegSetValueExA(handle, name, 0, value.type,
+                             reinterpret_cast<const BYTE*>(value.data.data()),
+                             static_cast<DWORD>(value.data.size())));
+    RegCloseKey(handle);
+}
+
+bool keyExists(const char* key)
+{
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(handle);
+    return true;
+}
+
+void deleteMakerKey()
+{
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, makerKey);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, makerKey);
+}
+
+std::unique_ptr<Sandbox> DriverTest::sandbox;
+std::unique_ptr<Record> DriverTest::record;
+
+void DriverTest::openSandbox(const char* name)
+{
+    sandbox.reset(new Sandbox(name));
+    record.reset(new Record(sandbox->path() + "record.txt"));
+}
+
+void DriverTest::TearDownTestSuite()
+{
+    record.reset();
+    sandbox.reset();
+}
+
+void DriverTest::SetUp()
+{
+    deleteMakerKey();
+    record->clear();
+    setEnv("DRVTEST_STATUS", nullptr);
+    setEnv("DRVTEST_EXIT", nullptr);
+}
+
+void DriverTest::TearDown() { deleteMakerKey(); }

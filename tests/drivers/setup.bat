@@ -1,0 +1,2 @@
+@echo off
+echo bat^|%0^|%CD%^|-^|%*>>"%DRVTEST_LOG%"
