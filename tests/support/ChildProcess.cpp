@@ -3,6 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+struct ChildProcess::Output {
+    HANDLE pipe;
+    CRITICAL_SECTION lock;
+    std::string text;
+};
+
 namespace {
 std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what + " (error " + std::to_string(GetLastError()) + ")");
@@ -31,10 +37,10 @@ std::string environmentBlock(const std::vector<std::string>& changes) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const Options& options) {
-    HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&outputPipe_, &writeEnd, nullptr, 1 << 16)) throw failure("CreatePipe");
-    // Only this child inherits the write end: the test keeps no copy, so a
-    // second child cannot hold the pipe of the first open.
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, nullptr, 1 << 16)) throw failure("CreatePipe");
+    // Only this child inherits the write end: the test keeps no copy, so the
+    // pipe ends with the child, and a second child cannot hold it open.
     SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 
     STARTUPINFOA startup = {};
@@ -50,42 +56,64 @@ ChildProcess::ChildProcess(const std::string& program, const Options& options) {
     DWORD error = GetLastError();
     CloseHandle(writeEnd);
     if (!started) {
-        CloseHandle(outputPipe_);
+        CloseHandle(readEnd);
         SetLastError(error);
         throw failure("cannot start " + program);
     }
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     id_ = info.dwProcessId;
+
+    output_ = new Output{readEnd, {}, {}};
+    InitializeCriticalSection(&output_->lock);
+    reader_ = CreateThread(nullptr, 0, drain, output_, 0, nullptr);
+    if (!reader_) {
+        kill();
+        throw failure("cannot start a thread to read the output of " + program);
+    }
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
     : process_(std::exchange(other.process_, nullptr)),
-      outputPipe_(std::exchange(other.outputPipe_, nullptr)),
+      reader_(std::exchange(other.reader_, nullptr)),
       id_(other.id_),
-      output_(std::move(other.output_)) {}
+      output_(std::exchange(other.output_, nullptr)) {}
 
 ChildProcess::~ChildProcess() {
     if (process_) {
         kill();
         CloseHandle(process_);
     }
-    if (outputPipe_) CloseHandle(outputPipe_);
+    if (reader_) {
+        // The pipe breaks when the child has ended; the thread then returns.
+        WaitForSingleObject(reader_, 5000);
+        CloseHandle(reader_);
+    }
+    if (output_) {
+        CloseHandle(output_->pipe);
+        DeleteCriticalSection(&output_->lock);
+        delete output_;
+    }
+}
+
+DWORD WINAPI ChildProcess::drain(void* parameter) {
+    Output* output = static_cast<Output*>(parameter);
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(output->pipe, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+        EnterCriticalSection(&output->lock);
+        output->text.append(buffer, read);
+        LeaveCriticalSection(&output->lock);
+    }
+    return 0;
 }
 
 bool ChildProcess::running() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 bool ChildProcess::waitForExit(DWORD timeoutMs) {
-    // Reading while waiting keeps a talkative child from blocking on a full pipe.
-    DWORD start = GetTickCount();
-    for (;;) {
-        readAvailableOutput();
-        DWORD elapsed = GetTickCount() - start;
-        DWORD slice = elapsed >= timeoutMs ? 0 : timeoutMs - elapsed < 50 ? timeoutMs - elapsed : 50;
-        if (WaitForSingleObject(process_, slice) == WAIT_OBJECT_0) break;
-        if (slice == 0) return false;
-    }
-    readAvailableOutput();
+    if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return false;
+    // The child's handle to the pipe is closed with it: the reader sees the end.
+    WaitForSingleObject(reader_, 5000);
     return true;
 }
 
@@ -95,24 +123,15 @@ DWORD ChildProcess::exitCode() const {
     return code;
 }
 
-const std::string& ChildProcess::output() {
-    readAvailableOutput();
-    return output_;
+std::string ChildProcess::output() const {
+    EnterCriticalSection(&output_->lock);
+    std::string text = output_->text;
+    LeaveCriticalSection(&output_->lock);
+    return text;
 }
 
 void ChildProcess::kill() {
     if (!running()) return;
     TerminateProcess(process_, 1);
     WaitForSingleObject(process_, 5000);
-}
-
-void ChildProcess::readAvailableOutput() {
-    DWORD available = 0;
-    while (PeekNamedPipe(outputPipe_, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
-        char buffer[4096];
-        DWORD read = 0;
-        if (!ReadFile(outputPipe_, buffer, available < sizeof buffer ? available : sizeof buffer, &read, nullptr) || !read)
-            return;
-        output_.append(buffer, read);
-    }
 }

@@ -7,7 +7,9 @@
 
 // A program started for a test, killed on destruction if it still runs, so
 // that no test leaves a process behind. Its standard output goes to a pipe
-// that output() reads; standard input and error are not connected.
+// that a thread of this object drains at once (a child may wait until its
+// output is read: FlushFileBuffers on a pipe does); output() returns what has
+// arrived. Standard input and error are not connected.
 // Errors in starting throw std::runtime_error.
 class ChildProcess {
 public:
@@ -38,16 +40,18 @@ public:
     bool waitForExit(DWORD timeoutMs);
     // The exit status; STILL_ACTIVE (259) while it runs.
     DWORD exitCode() const;
-    // Everything the child has written to standard output so far. Never blocks.
-    const std::string& output();
+    // Everything the child has written to standard output so far. Never blocks;
+    // once waitForExit has returned true, it holds all the child wrote.
+    std::string output() const;
     // Ends the process (status 1) and waits for it; nothing when it has ended.
     void kill();
 
 private:
-    void readAvailableOutput();
+    struct Output;
+    static DWORD WINAPI drain(void* output);
 
     HANDLE process_ = nullptr;
-    HANDLE outputPipe_ = nullptr;
+    HANDLE reader_ = nullptr;  // the thread that runs drain
     DWORD id_ = 0;
-    std::string output_;
+    Output* output_ = nullptr;  // shared with the thread until it ends
 };
