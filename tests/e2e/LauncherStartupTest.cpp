@@ -1,0 +1,203 @@
+#include "ChildProcess.h"
+#include "DiscFolder.h"
+#include "MessageBoxes.h"
+#include "NamedMutex.h"
+#include "Pixels.h"
+#include "TopLevelWindows.h"
+#include "Wait.h"
+#include "WineDrive.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char instanceMutex[] = "AutoPlayInstance";
+
+// A disc in drive D: with launchers in several folders. Each folder's
+// autoplay.ini names the folder in the title bar, which shows the folder the
+// launcher made current.
+class LauncherStartup : public testing::Test {
+protected:
+    LauncherStartup() : drive('D', disc.path()) {}
+
+    void SetUp() override {
+        parkPointer();
+        ASSERT_TRUE(waitUntil([] { return !namedMutexExists(instanceMutex); }, 5000))
+            << "a launcher from the autoplay folder still runs";
+    }
+
+    void addLauncher(const std::string& folder, const std::string& autoplay = "") {
+        disc.addLauncher(folder + "\\cdlauncher.exe");
+        disc.writeFile(folder + "\\autoplay.ini", autoplay.empty() ? "Title1=" + folder + "\r\n" : autoplay);
+    }
+
+    // Started as commandLine from folder; the program is always the copy in programFolder.
+    std::unique_ptr<ChildProcess> start(const std::string& programFolder, const std::string& commandLine = "",
+                                        const std::string& folder = "") {
+        ChildProcess::Options options;
+        options.commandLine = commandLine.empty() ? "D:\\" + programFolder + "\\cdlauncher.exe" : commandLine;
+        options.folder = folder;
+        return std::unique_ptr<ChildProcess>(
+            new ChildProcess("D:\\" + programFolder + "\\cdlauncher.exe", options));
+    }
+
+    static std::string titleFor(const std::string& folder) { return folder + " - Install Selection"; }
+
+    DiscFolder disc;
+    WineDrive drive;
+};
+
+// Waits for a launcher to end while watching that it never shows a window.
+::testing::AssertionResult endsWithoutWindow(ChildProcess& launcher) {
+    bool sawWindow = false;
+    bool ended = waitUntil([&] {
+        sawWindow = sawWindow || visibleMainWindow(launcher.id()) || !messageBoxes(launcher.id()).empty();
+        return !launcher.running();
+    }, 5000, 2);
+    if (!ended) return ::testing::AssertionFailure() << "it still runs";
+    if (sawWindow) return ::testing::AssertionFailure() << "it showed a window before it ended";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(LauncherStartup, OnlyOneLauncherRunsFromTheAutoplayFolder) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool firstHoldsMutex;
+        bool secondEnds;
+    } cases[] = {
+        {"autoplay", "autoplay", true, true},
+        {"autoplay", "AUTOPLAY\\DEMO", true, true},
+        {"autoplay", "other", true, false},
+        {"other", "other", false, false},
+        {"other", "autoplay", false, false},
+    };
+    for (const char* folder : {"autoplay", "AUTOPLAY\\DEMO", "other"}) addLauncher(folder);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("first from ") + c.first + ", second from " + c.second);
+        ASSERT_TRUE(waitUntil([] { return !namedMutexExists(instanceMutex); }, 5000));
+        std::unique_ptr<ChildProcess> first = start(c.first);
+        HWND firstWindow = waitForMainWindow(*first);
+        ASSERT_TRUE(firstWindow);
+        EXPECT_EQ(namedMutexExists(instanceMutex), c.firstHoldsMutex);
+
+        std::unique_ptr<ChildProcess> second = start(c.second);
+        if (c.secondEnds) {
+            EXPECT_TRUE(endsWithoutWindow(*second));
+        } else {
+            HWND secondWindow = waitForMainWindow(*second);
+            EXPECT_TRUE(secondWindow);
+            EXPECT_EQ(windowText(secondWindow), titleFor(c.second));
+        }
+        EXPECT_TRUE(first->running());
+        EXPECT_TRUE(IsWindowVisible(firstWindow));
+    }
+}
+
+TEST_F(LauncherStartup, ClosingTheLauncherReleasesTheAutoplayFolder) {
+    addLauncher("autoplay");
+    std::unique_ptr<ChildProcess> first = start("autoplay");
+    HWND window = waitForMainWindow(*first);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(namedMutexExists(instanceMutex));
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(first->waitForExit(5000)) << "closing the window does not end the launcher";
+    EXPECT_FALSE(namedMutexExists(instanceMutex));
+
+    std::unique_ptr<ChildProcess> next = start("autoplay");
+    EXPECT_TRUE(waitForMainWindow(*next)) << "the next launcher from the autoplay folder shows no window";
+}
+
+// The folder the launcher makes current shows in its title (read from the
+// autoplay.ini there) and in whether it guards the autoplay folder.
+TEST_F(LauncherStartup, MakesItsProgramFolderCurrent) {
+    const struct {
+        const char* program;      // the folder the program lies in, below D:\.
+        const char* commandLine;  // as the launcher sees argv[0]
+        const char* startFolder;  // the current directory it starts with
+        const char* madeCurrent;  // the folder below D:\ it makes current
+        bool guarded;
+    } cases[] = {
+        {"autoplay", "D:\\autoplay\\cdlauncher.exe", "D:\\other", "autoplay", true},
+        {"other", "D:\\other\\cdlauncher.exe", "D:\\autoplay", "other", false},
+        {"autoplay", "autoplay\\cdlauncher.exe", "D:\\", "autoplay", true},
+        {"cd\\autoplay", "autoplay\\cdlauncher.exe", "D:\\cd", "cd\\autoplay", false},
+        {"autoplay", "\\autoplay\\cdlauncher.exe", "D:\\", "autoplay", true},
+        {"autoplay", "cdlauncher.exe", "D:\\autoplay", "autoplay", true},
+        // Forward slashes are no separators: the folder is the start folder.
+        {"autoplay", "D:/autoplay/cdlauncher.exe", "D:\\other", "other", false},
+        {"other", "D:/other/cdlauncher.exe", "D:\\autoplay", "autoplay", true},
+        // Drive-relative: used as it stands, so it is not the autoplay folder.
+        {"autoplay", "D:autoplay\\cdlauncher.exe", "C:\\", "autoplay", false},
+    };
+    for (const char* folder : {"autoplay", "other", "cd\\autoplay"}) addLauncher(folder);
+    disc.writeFile("cd\\autoplay.ini", "Title1=cd\r\n");
+    disc.writeFile("autoplay.ini", "Title1=root\r\n");
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " started in " + c.startFolder);
+        ASSERT_TRUE(waitUntil([] { return !namedMutexExists(instanceMutex); }, 5000));
+        std::unique_ptr<ChildProcess> launcher = start(c.program, c.commandLine, c.startFolder);
+        HWND window = waitForMainWindow(*launcher);
+        ASSERT_TRUE(window) << "exit status " << launcher->exitCode();
+        EXPECT_EQ(windowText(window), titleFor(c.madeCurrent));
+        EXPECT_EQ(namedMutexExists(instanceMutex), c.guarded);
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// A picture that cannot be loaded ends the window's construction with the
+// class library's exception, which main reports.
+TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
+    addLauncher("autoplay", "Title1=Lumora\r\nBackground=missing.bmp\r\n");
+    std::unique_ptr<ChildProcess> launcher = start("autoplay");
+    HWND box = waitForMessageBox(*launcher);
+    ASSERT_TRUE(box) << "no message box; exit status " << launcher->exitCode() << ", output:\n" << launcher->output();
+
+    EXPECT_EQ(visibleMainWindow(launcher->id()), nullptr);
+    // Written before the box appears; the harness may take a moment to read it.
+    std::vector<std::string> lines;
+    waitUntil([&] { return (lines = linesOf(launcher->output())).size() >= 4; }, 2000);
+    ASSERT_EQ(lines.size(), 4u) << launcher->output();
+    const char* labels[] = {"Expection: ", "File: ", "Function: ", "Line: "};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines[i].rfind(labels[i], 0), 0u) << lines[i];
+        EXPECT_GT(lines[i].size(), strlen(labels[i])) << "no value: " << lines[i];
+    }
+    std::string line = lines[3].substr(strlen(labels[3]));
+    EXPECT_EQ(line.find_first_not_of("0123456789"), std::string::npos) << lines[3];
+    EXPECT_NE(line, "0");
+
+    EXPECT_EQ(messageBoxTitle(box), "");
+    EXPECT_EQ(messageBoxText(box), lines[0].substr(strlen(labels[0])));
+    EXPECT_EQ(messageBoxButtons(box), std::vector<int>{IDOK});
+    EXPECT_EQ(messageBoxIcon(box), UINT(MB_ICONERROR));
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr) << "owned by a window of its own";
+
+    // The guard holds until the box is answered.
+    EXPECT_TRUE(namedMutexExists(instanceMutex));
+    std::unique_ptr<ChildProcess> second = start("autoplay");
+    EXPECT_TRUE(endsWithoutWindow(*second));
+
+    pressButton(box, IDOK);
+    ASSERT_TRUE(launcher->waitForExit(5000)) << "the launcher does not end after OK";
+    EXPECT_FALSE(namedMutexExists(instanceMutex));
+    EXPECT_EQ(linesOf(launcher->output()).size(), 4u) << launcher->output();
+}
+
+}  // namespace
