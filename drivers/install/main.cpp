@@ -51,9 +51,10 @@ int main(int argc, char** argv)
                        static_cast<DWORD>(lstrlenA(texts[i]) + 1));
     RegDeleteValueA(key, statusName);
 
-    // The interpreter gets ""FOLDER\setup" -sms": cmd /c strips the outer
-    // pair, leaving the folder and "setup" as one quoted word in which & | ^ ( )
-    // and blanks are plain text. A '%' would still be expanded inside quotes,
+    // The interpreter gets ""FOLDER\setup" -sms". With more than two quotes
+    // on its line, cmd /c drops the first and the last, which leaves the
+    // folder and "setup" as one quoted word in which blanks and & | ^ ( ) , ;
+    // are plain text. A '%' would still be expanded inside quotes,
     // so each one stands outside them as "%": the name between two of them
     // then begins with a quote, which no variable's name does. A file name
     // holds no quote.
