@@ -68,8 +68,13 @@ ChildProcess::ChildProcess(const std::string& program, const Options& options) {
     InitializeCriticalSection(&output_->lock);
     reader_ = CreateThread(nullptr, 0, drain, output_, 0, nullptr);
     if (!reader_) {
+        std::runtime_error error = failure("cannot start a thread to read the output of " + program);
         kill();
-        throw failure("cannot start a thread to read the output of " + program);
+        CloseHandle(process_);
+        CloseHandle(readEnd);
+        DeleteCriticalSection(&output_->lock);
+        delete output_;
+        throw error;
     }
 }
 
@@ -84,16 +89,16 @@ ChildProcess::~ChildProcess() {
         kill();
         CloseHandle(process_);
     }
-    if (reader_) {
-        // The pipe breaks when the child has ended; the thread then returns.
-        WaitForSingleObject(reader_, 5000);
-        CloseHandle(reader_);
-    }
-    if (output_) {
-        CloseHandle(output_->pipe);
-        DeleteCriticalSection(&output_->lock);
-        delete output_;
-    }
+    if (!output_) return;
+    // The pipe breaks when the child has ended, unless a program it started
+    // holds an inherited copy: then the read is cancelled.
+    bool readerEnded = WaitForSingleObject(reader_, 500) == WAIT_OBJECT_0 ||
+                       (CancelSynchronousIo(reader_), WaitForSingleObject(reader_, 5000) == WAIT_OBJECT_0);
+    CloseHandle(reader_);
+    if (!readerEnded) return;  // the thread still uses output_: leave it
+    CloseHandle(output_->pipe);
+    DeleteCriticalSection(&output_->lock);
+    delete output_;
 }
 
 DWORD WINAPI ChildProcess::drain(void* parameter) {
@@ -113,7 +118,7 @@ bool ChildProcess::running() const { return WaitForSingleObject(process_, 0) == 
 bool ChildProcess::waitForExit(DWORD timeoutMs) {
     if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return false;
     // The child's handle to the pipe is closed with it: the reader sees the end.
-    WaitForSingleObject(reader_, 5000);
+    WaitForSingleObject(reader_, 1000);
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     // The exit status; STILL_ACTIVE (259) while it runs.
     DWORD exitCode() const;
     // Everything the child has written to standard output so far. Never blocks;
-    // once waitForExit has returned true, it holds all the child wrote.
+    // once waitForExit has returned true, it holds all the child wrote (a
+    // program the child started with inherited handles may still add to it).
     std::string output() const;
     // Ends the process (status 1) and waits for it; nothing when it has ended.
     void kill();
