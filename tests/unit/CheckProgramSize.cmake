@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.20)
 # Fails when the stripped program is larger than MAX_BYTES or imports a DLL
 # that is not part of the system.
 file(SIZE "${EXE}" size)
