@@ -1,3 +1,5 @@
+#include "CurrentDirectory.h"
+#include "DiscFolder.h"
 #include "IFrameWindow.h"
 #include "MenuList.h"
 
@@ -9,37 +11,6 @@
 #include <vector>
 
 namespace {
-// A fresh folder made current while it lives.
-class CurrentFolder {
-public:
-    CurrentFolder() {
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        char name[MAX_PATH];
-        GetTempFileNameA(temp, "dsk", 0, name);
-        DeleteFileA(name);
-        path_ = name;
-        CreateDirectoryA(name, nullptr);
-        GetCurrentDirectoryA(sizeof previous_, previous_);
-        SetCurrentDirectoryA(name);
-    }
-    ~CurrentFolder() {
-        SetCurrentDirectoryA(previous_);
-        DeleteFileA((path_ + "\\autoplay.ini").c_str());
-        RemoveDirectoryA(path_.c_str());
-    }
-    void writeIni(const std::string& bytes) const {
-        HANDLE file = CreateFileA("autoplay.ini", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written;
-        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-        CloseHandle(file);
-    }
-
-private:
-    std::string path_;
-    char previous_[MAX_PATH];
-};
-
 // What a message box of this thread showed, read while it was open.
 struct SeenBox {
     std::string title, text;
@@ -106,7 +77,8 @@ std::vector<BoxAnswerer::Answer> BoxAnswerer::answers_;
 std::vector<SeenBox> BoxAnswerer::seen_;
 
 struct DiskLabel : ::testing::Test {
-    CurrentFolder folder;
+    DiscFolder folder;
+    CurrentDirectory current{folder.path()};
     IFrameWindow window{IResourceId(1), IFrameWindow::titleBar};
     MenuList menu{&window};
     IString texts[3] = {"Please insert CD", "Cound not Change Directory/Execute: ", "Cannot open file: "};
@@ -141,7 +113,7 @@ TEST_F(DiskLabel, FirstThisDiskLineGivesTheLabel) {
         {"longest value, cut at the line limit", "ThisDisk=" + longValue + "xyz\n", longValue},
     };
     for (const Case& c : cases) {
-        folder.writeIni(c.file);
+        folder.writeFile("autoplay.ini", c.file);
         BoxAnswerer none(window.handle(), {});
         EXPECT_EQ(c.label, read()) << c.name;
         EXPECT_TRUE(none.seen().empty()) << c.name;
@@ -165,7 +137,7 @@ TEST_F(DiskLabel, CancelAtTheMissingFilePromptGivesNoLabel) {
 
 // Retry opens the file again; another answer only asks again.
 TEST_F(DiskLabel, RetryReadsTheFileThatCameMeanwhile) {
-    auto insert = [this] { folder.writeIni("ThisDisk=CD1\n"); };
+    auto insert = [this] { folder.writeFile("autoplay.ini", "ThisDisk=CD1\n"); };
     {
         BoxAnswerer answerer(window.handle(), {{IDRETRY, nullptr}, {IDRETRY, insert}});
         EXPECT_EQ("CD1", read());
