@@ -128,6 +128,12 @@ ISize IWindow::size() const {
     return ISize(r.right - r.left, r.bottom - r.top);
 }
 
+IRectangle IWindow::clientRectangle() const {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    return IRectangle(0, 0, r.right, r.bottom);
+}
+
 IString IWindow::text() const {
     char buffer[256] = "";
     if (hwnd_ && hwnd_ != GetDesktopWindow()) GetWindowTextA(hwnd_, buffer, sizeof buffer);

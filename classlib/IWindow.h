@@ -22,6 +22,7 @@ public:
     unsigned long id() const { return id_; }
 
     ISize size() const;  // the whole window, frame included
+    IRectangle clientRectangle() const;  // origin (0, 0)
     IString text() const;  // the title-bar text
     IWindow& moveTo(const IPoint& screenPoint);
     IWindow& moveSizeToClient(const IRectangle& clientRectangle);

@@ -28,14 +28,16 @@ MenuWindow::MenuWindow(unsigned long resourceId)
     menu.measureEntries();
 
     ISize client = clientSizeNeeded();
-    IRectangle clientRectangle(0, 0, client.width(), client.height());
-    moveSizeToClient(clientRectangle);
+    IRectangle requested(0, 0, client.width(), client.height());
+    moveSizeToClient(requested);
 
     ISize screen = IWindow::desktopWindow()->size();
     ISize frame = size();
     moveTo(IPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
 
-    fillArea = clientRectangle;
+    // The platform may make the client area larger than asked (a frame has a
+    // minimum width): fill all of it.
+    fillArea = clientRectangle();
     int pictureWidth = backgroundPicture ? backgroundPicture->size().width() : 0;
     menu.layOut(pictureWidth);
     if (backgroundPicture && backgroundPicture->size().height() > menu.extent().height())
