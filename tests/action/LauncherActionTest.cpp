@@ -241,6 +241,30 @@ TEST_F(LauncherAction, DoubleClickStartsTwice) {
     EXPECT_EQ(2u, menu->records().size());
 }
 
+// The release acts on the entry highlighted last, wherever the button went down.
+TEST_F(LauncherAction, ReleaseRunsTheEntryThePointerWasMovedTo) {
+    addRecorder(disc, "rec.exe");
+    start("", {"Action=rec\nParam=first\n", "Action=rec\nParam=second\n"});
+    POINT first = menu->entryPoint(0), second = menu->entryPoint(1);
+    postMouseMove(menu->window(), first.x, first.y);
+    postButtonDown(menu->window(), MouseButton::left, first.x, first.y);
+    postMouseMove(menu->window(), second.x, second.y, MK_LBUTTON);
+    postButtonUp(menu->window(), MouseButton::left, second.x, second.y);
+    ASSERT_TRUE(menu->waitForRecords(1));
+    Sleep(300);
+    ASSERT_EQ(1u, menu->records().size());
+    EXPECT_EQ("rec second", menu->records()[0].commandLine);
+}
+
+// An empty program ends the action before its disc and its directory.
+TEST_F(LauncherAction, EntryWithoutProgramDoesNothing) {
+    start("ThisDisk=CD1\n", {"Dir=missing\nDisk=CD9\nExit=1\n"});
+    menu->click(0);
+    expectNoBox();
+    expectOnlySentinelStarted();
+    EXPECT_TRUE(menu->process().running());
+}
+
 // While a box is open the window is disabled: the real pointer highlights
 // nothing, but the window still repaints (every entry in the text colour).
 TEST_F(LauncherAction, WhileABoxIsOpenTheWindowRepaintsButGetsNoPointerInput) {
