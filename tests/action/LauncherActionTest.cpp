@@ -391,6 +391,18 @@ TEST_F(LauncherOnDrive, DiscWithoutAutoplayIniAsksWithRetryAndCancel) {
     EXPECT_TRUE(menu->waitForRecords(1));
 }
 
+// Closing the window destroys the open prompt with it: the box then has no
+// answer, and the launcher ends rather than ask again without end.
+TEST_F(LauncherOnDrive, ClosingTheWindowDuringThePromptEndsTheLauncher) {
+    startOnDrive("", {"Action=rec\nDisk=CD2\n"});
+    drive->pointTo(discWithoutFile.path());
+    menu->click(0);
+    ASSERT_TRUE(waitForMessageBox(menu->process()));
+    PostMessageA(menu->window(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(menu->process().waitForExit(5000));
+    EXPECT_TRUE(menu->records().empty());
+}
+
 TEST_F(LauncherOnDrive, LabelsCompareCaseSensitively) {
     startOnDrive("", {"Action=rec\nParam=same\nDisk=CD1\n", "Action=rec\nParam=lower\nDisk=cd1\n"});
     menu->click(0);
