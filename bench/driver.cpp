@@ -182,33 +182,39 @@ void highlight(const std::string& launcher, COLORREF fill, int changes) {
     const Band a = entries[0], b = entries[1];
     LPARAM onA = middleOf(a), onB = middleOf(b);
 
+    // From A highlighted, each of an even number of these moves is a change, and
+    // A is highlighted again after them.
+    auto alternate = [&](int i) { move(hwnd, i % 2 ? onA : onB); };
     move(hwnd, onA);
     settle(hwnd);
     Capture baseline = capture(hwnd);
-    move(hwnd, onB);
+
+    int invalidated = 0;
+    for (int i = 0; i < changes; ++i) {
+        alternate(i);
+        invalidated += GetUpdateRect(hwnd, nullptr, FALSE) != 0;
+    }
     settle(hwnd);
-    if (!changedIn(baseline, capture(hwnd), a)) fail("a highlight change drew nothing");
+    int outside = changedOutside(baseline, capture(hwnd), a, b);
+    if (!invalidated) {
+        // A repaint would also have turned A back; without one, a change must show.
+        move(hwnd, onB);
+        settle(hwnd);
+        if (!changedIn(baseline, capture(hwnd), a)) fail("a highlight change drew nothing");
+        move(hwnd, onA);
+    }
 
     double t0 = now();
-    for (int i = 0; i < changes; ++i) move(hwnd, i % 2 ? onB : onA);
+    for (int i = 0; i < changes; ++i) alternate(i);
     double perChange = (now() - t0) / changes;
 
     // Moves within the highlighted entry draw nothing; WM_NULL is the message alone.
     t0 = now();
-    for (int i = 0; i < changes; ++i) move(hwnd, middleOf(b, i % 2));
+    for (int i = 0; i < changes; ++i) move(hwnd, middleOf(a, i % 2));
     double perMove = (now() - t0) / changes;
     t0 = now();
     for (int i = 0; i < changes; ++i) SendMessageA(hwnd, WM_NULL, 0, 0);
     double perNull = (now() - t0) / changes;
-
-    int invalidated = 0;
-    for (int i = 0; i < changes; ++i) {
-        move(hwnd, i % 2 ? onB : onA);
-        invalidated += GetUpdateRect(hwnd, nullptr, FALSE) != 0;
-    }
-    settle(hwnd);
-    Capture after = capture(hwnd);
-    int outside = changedOutside(baseline, after, a, b);
 
     std::printf("highlight, %d changes between two entries (WM_MOUSEMOVE sent to the window)\n", changes);
     std::printf("  per change                 %8.1f us\n", perChange * 1e6);
@@ -223,7 +229,7 @@ void highlight(const std::string& launcher, COLORREF fill, int changes) {
 
 int main(int argc, char** argv) {
     if (argc != 6) fail("usage: driver RUNS CHANGES LAUNCHER FLOOR RRGGBB");
-    int runs = std::atoi(argv[1]), changes = std::atoi(argv[2]);
+    int runs = std::atoi(argv[1]), changes = (std::atoi(argv[2]) + 1) / 2 * 2;
     std::string launcher = std::string("\"") + argv[3] + "\"";
     unsigned long rgb = std::strtoul(argv[5], nullptr, 16);
     COLORREF fill = RGB(rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
