@@ -6,6 +6,8 @@
 #include "IHandler.h"
 #include "PendingException.h"
 
+#include <memory>
+
 namespace {
 const char windowClassName[] = "IWindowClass";
 
@@ -134,10 +136,15 @@ IRectangle IWindow::clientRectangle() const {
     return IRectangle(0, 0, r.right, r.bottom);
 }
 
+// Read at its full length: message boxes take it as their title, and a title
+// of two configured texts can be far longer than a fixed buffer.
 IString IWindow::text() const {
-    char buffer[256] = "";
-    if (hwnd_ && hwnd_ != GetDesktopWindow()) GetWindowTextA(hwnd_, buffer, sizeof buffer);
-    return IString(buffer);
+    if (!hwnd_ || hwnd_ == GetDesktopWindow()) return IString();
+    int length = GetWindowTextLengthA(hwnd_);
+    if (length <= 0) return IString();
+    std::unique_ptr<char[]> buffer(new char[length + 1]);
+    int copied = GetWindowTextA(hwnd_, buffer.get(), length + 1);
+    return IString(buffer.get(), copied > 0 ? unsigned(copied) : 0);
 }
 
 IWindow& IWindow::moveTo(const IPoint& point) {
