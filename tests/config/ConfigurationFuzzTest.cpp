@@ -1,6 +1,7 @@
 #include "ConfigurationReader.h"
+#include "CurrentDirectory.h"
+#include "DiscFolder.h"
 #include "RecordingTarget.h"
-#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,9 @@ void forEachLine(const std::string& file, Apply apply) {
 TEST(ConfigurationFuzz, GeneratedAndMutatedFiles) {
     const int files = 100000;
     const int throughFiles = 50;  // one file in so many is written and read from disk
-    TestFolder folder;
-    folder.write("En_US/pic.bmp", "x");
+    DiscFolder folder;
+    CurrentDirectory current(folder.path());
+    folder.writeFile("En_US/pic.bmp", "x");
     Random random(20240601);
     GuardedLine guarded;
     std::string previous;

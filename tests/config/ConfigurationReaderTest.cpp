@@ -1,7 +1,8 @@
 #include "ConfigurationReader.h"
+#include "CurrentDirectory.h"
+#include "DiscFolder.h"
 #include "MenuWindow.h"
 #include "RecordingTarget.h"
-#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ struct Case {
 
 // Reads the file as "autoplay.ini" of the program folder.
 std::string settingsOf(const std::string& file) {
-    TestFolder folder;
-    folder.write("autoplay.ini", file);
+    DiscFolder folder;
+    CurrentDirectory current(folder.path());
+    folder.writeFile("autoplay.ini", file);
     RecordingTarget target;
     ConfigurationReader reader(target, ".\\");
     EXPECT_TRUE(reader.readFile());
@@ -111,28 +113,30 @@ TEST(ConfigurationReader, Values) {
 
 // Language folder first, then the program folder, for the file and the picture.
 TEST(ConfigurationReader, LooksInTheLanguageFolderFirst) {
-    TestFolder folder;
+    DiscFolder folder;
+    CurrentDirectory current(folder.path());
     RecordingTarget target;
     ConfigurationReader reader(target, ".\\En_US\\");
     EXPECT_FALSE(reader.readFile()) << "no file anywhere";
     EXPECT_EQ("", target.trace);
 
-    folder.write("autoplay.ini", "Title1=program\n");
+    folder.writeFile("autoplay.ini", "Title1=program\n");
     ASSERT_TRUE(ConfigurationReader(target, ".\\En_US\\").readFile());
-    folder.write("En_US/autoplay.ini", "Title1=language\n");
+    folder.writeFile("En_US/autoplay.ini", "Title1=language\n");
     ASSERT_TRUE(ConfigurationReader(target, ".\\En_US\\").readFile());
     ASSERT_TRUE(ConfigurationReader(target, ".\\").readFile());
     EXPECT_EQ("object [program]; object [language]; object [program]; ", target.trace);
 }
 
 TEST(ConfigurationReader, PicturePath) {
-    TestFolder folder;
+    DiscFolder folder;
+    CurrentDirectory current(folder.path());
     const std::string name22 = std::string(18, 'p') + ".bmp";
-    folder.write("En_US/here.bmp", "x");
-    folder.write("here.bmp", "x");
-    folder.write("program.bmp", "x");
-    folder.write("En_US/" + name22, "x");
-    folder.write("En_US/" + name22 + "x", "x");
+    folder.writeFile("En_US/here.bmp", "x");
+    folder.writeFile("here.bmp", "x");
+    folder.writeFile("program.bmp", "x");
+    folder.writeFile("En_US/" + name22, "x");
+    folder.writeFile("En_US/" + name22 + "x", "x");
     RecordingTarget target;
     ConfigurationReader reader(target, ".\\En_US\\");
     for (const char* line : {"Background=here.bmp", "Background=program.bmp", "Background=nowhere.bmp"})

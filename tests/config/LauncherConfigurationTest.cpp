@@ -1,5 +1,6 @@
+#include "BitmapFile.h"
+#include "DiscFolder.h"
 #include "LauncherProcess.h"
-#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace {
 
+// One colour for every picture: the tests look at their sizes only.
+const COLORREF pictureColour = RGB(0, 0, 0x80);
 const std::map<std::string, std::string> french = {{"LANG", "Fr_FR"}};
 
 int clientHeight(HWND window) {
@@ -31,8 +34,8 @@ void closeLauncher(LauncherProcess& launcher, HWND window) {
 
 TEST(Launcher, WithoutAutoplayIniShowsTheBoxAndEndsWithMinusOne) {
     for (bool emptyLanguageFolder : {false, true}) {
-        TestFolder folder;
-        if (emptyLanguageFolder) folder.write("Fr_FR/pic.bmp", bmpBytes(2, 2));
+        DiscFolder folder;
+        if (emptyLanguageFolder) folder.writeFile("Fr_FR/pic.bmp", bitmapBytes(2, 2, pictureColour));
         LauncherProcess launcher(folder.path(), french);
         HWND box = launcher.waitForWindow("#32770");
         ASSERT_NE(nullptr, box);
@@ -51,7 +54,7 @@ TEST(Launcher, WithoutAutoplayIniShowsTheBoxAndEndsWithMinusOne) {
 
 // The file, and the picture that it names, come from the language folder when it has them.
 TEST(Launcher, LanguageFolderFirstThenProgramFolder) {
-    const std::string small = bmpBytes(20, 300), large = bmpBytes(30, 400);
+    const std::string small = bitmapBytes(20, 300, pictureColour), large = bitmapBytes(30, 400, pictureColour);
     const struct {
         const char* what;
         std::map<std::string, std::string> files;
@@ -70,8 +73,8 @@ TEST(Launcher, LanguageFolderFirstThenProgramFolder) {
          "Program - Install Selection", 400},
     };
     for (const auto& c : cases) {
-        TestFolder folder;
-        for (const auto& file : c.files) folder.write(file.first, file.second);
+        DiscFolder folder;
+        for (const auto& file : c.files) folder.writeFile(file.first, file.second);
         LauncherProcess launcher(folder.path(), french);
         HWND window = launcher.waitForWindow(nullptr);
         ASSERT_NE(nullptr, window) << c.what;
@@ -82,9 +85,9 @@ TEST(Launcher, LanguageFolderFirstThenProgramFolder) {
 }
 
 TEST(Launcher, PictureInNeitherFolderEndsInTheExceptionReport) {
-    TestFolder folder;
-    folder.write("autoplay.ini", "Background=pic.bmp\n");
-    folder.write("Fr_FR/autoplay.ini", "Background=pic.bmp\n");
+    DiscFolder folder;
+    folder.writeFile("autoplay.ini", "Background=pic.bmp\n");
+    folder.writeFile("Fr_FR/autoplay.ini", "Background=pic.bmp\n");
     LauncherProcess launcher(folder.path(), french);
     HWND box = launcher.waitForWindow("#32770");
     ASSERT_NE(nullptr, box);

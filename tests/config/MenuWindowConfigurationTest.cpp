@@ -1,8 +1,10 @@
+#include "BitmapFile.h"
+#include "CurrentDirectory.h"
+#include "DiscFolder.h"
 #include "IException.h"
 #include "IGBitmap.h"
 #include "MenuEntry.h"
 #include "MenuWindow.h"
-#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,16 @@
 
 namespace {
 
+// One colour for every picture: the tests look at their sizes only.
+const COLORREF pictureColour = RGB(0, 0, 0x80);
+
 // Real windows in a folder of fixtures, with the language folder Fr_FR.
 class MenuWindowConfiguration : public testing::Test {
 protected:
     void SetUp() override { _putenv("LC_ALL=Fr_FR"); }
     void TearDown() override { _putenv("LC_ALL="); }
-    TestFolder folder;
+    DiscFolder folder;
+    CurrentDirectory current{folder.path()};
 };
 
 // The colour that erasing the window's background leaves.
@@ -37,8 +43,8 @@ COLORREF erasedColor(MenuWindow& window) {
 }
 
 TEST_F(MenuWindowConfiguration, TheLanguageFoldersFileConfiguresWindowAndMenu) {
-    folder.write("autoplay.ini", "Title1=program folder\nNofItems=1\n");
-    folder.write("Fr_FR/autoplay.ini",
+    folder.writeFile("autoplay.ini", "Title1=program folder\nNofItems=1\n");
+    folder.writeFile("Fr_FR/autoplay.ini",
                  "Title1=Produit\r\nTitle2=Menu\r\n"
                  "ErrorMsg1=Inserez \r\nErrorMsg2=Dossier: \r\nErrorMsg3=Fichier: \r\n"
                  "ColorBack=102030\r\nColorText=ff8000\r\nColorEnter=00ff00\r\nColorClick=0000ff\r\n"
@@ -93,21 +99,21 @@ TEST_F(MenuWindowConfiguration, TitleTexts) {
         {"Title1=\nTitle2=View\n", ""},
     };
     for (const auto& c : cases) {
-        folder.write("autoplay.ini", c.file);
+        folder.writeFile("autoplay.ini", c.file);
         MenuWindow window(90);
         EXPECT_STREQ(c.title, window.text()) << c.file;
     }
 }
 
 TEST_F(MenuWindowConfiguration, PictureFromTheLanguageFolderElseTheProgramFolder) {
-    folder.write("autoplay.ini", "Background=pic.bmp\n");
-    folder.write("pic.bmp", bmpBytes(30, 400));
+    folder.writeFile("autoplay.ini", "Background=pic.bmp\n");
+    folder.writeFile("pic.bmp", bitmapBytes(30, 400, pictureColour));
     {
         MenuWindow window(90);
         ASSERT_NE(nullptr, window.backgroundBitmap());
         EXPECT_EQ(ISize(30, 400), window.backgroundBitmap()->size());
     }
-    folder.write("Fr_FR/pic.bmp", bmpBytes(20, 300));
+    folder.writeFile("Fr_FR/pic.bmp", bitmapBytes(20, 300, pictureColour));
     {
         MenuWindow window(90);
         ASSERT_NE(nullptr, window.backgroundBitmap());
@@ -116,9 +122,9 @@ TEST_F(MenuWindowConfiguration, PictureFromTheLanguageFolderElseTheProgramFolder
 }
 
 TEST_F(MenuWindowConfiguration, SecondPictureReplacesTheFirst) {
-    folder.write("autoplay.ini", "Background=a.bmp\nBackground=b.bmp\n");
-    folder.write("a.bmp", bmpBytes(30, 400));
-    folder.write("b.bmp", bmpBytes(10, 100));
+    folder.writeFile("autoplay.ini", "Background=a.bmp\nBackground=b.bmp\n");
+    folder.writeFile("a.bmp", bitmapBytes(30, 400, pictureColour));
+    folder.writeFile("b.bmp", bitmapBytes(10, 100, pictureColour));
     MenuWindow window(90);
     ASSERT_NE(nullptr, window.backgroundBitmap());
     EXPECT_EQ(ISize(10, 100), window.backgroundBitmap()->size());
@@ -126,16 +132,16 @@ TEST_F(MenuWindowConfiguration, SecondPictureReplacesTheFirst) {
 
 TEST_F(MenuWindowConfiguration, MissingPictureFailsTheConstruction) {
     for (const char* file : {"Background=pic.bmp\n", "Background=\n", "Background=a.bmp\nBackground=pic.bmp\n"}) {
-        folder.write("autoplay.ini", file);
-        folder.write("a.bmp", bmpBytes(30, 400));
+        folder.writeFile("autoplay.ini", file);
+        folder.writeFile("a.bmp", bitmapBytes(30, 400, pictureColour));
         EXPECT_THROW(MenuWindow window(90), IException) << file;
     }
 }
 
 TEST_F(MenuWindowConfiguration, OverlongPictureAndFaceNamesAreIgnored) {
     const std::string picture = std::string(19, 'p') + ".bmp";  // 23 characters
-    folder.write(picture, bmpBytes(30, 400));
-    folder.write("autoplay.ini", "Background=" + picture + "\nFontFace=" + std::string(32, 'f') + "\n");
+    folder.writeFile(picture, bitmapBytes(30, 400, pictureColour));
+    folder.writeFile("autoplay.ini", "Background=" + picture + "\nFontFace=" + std::string(32, 'f') + "\n");
     MenuWindow window(90);
     EXPECT_EQ(nullptr, window.backgroundBitmap());
     EXPECT_STREQ("Helv", window.menu.menuFont().name());
@@ -143,7 +149,7 @@ TEST_F(MenuWindowConfiguration, OverlongPictureAndFaceNamesAreIgnored) {
 
 TEST_F(MenuWindowConfiguration, EntryCountsWithoutEntries) {
     for (const char* count : {"2000000000", "-3", "0"}) {
-        folder.write("autoplay.ini", std::string("NofItems=") + count + "\n[ITEM1]\nLabel=a\n[ITEM]\nTitle1=global\n");
+        folder.writeFile("autoplay.ini", std::string("NofItems=") + count + "\n[ITEM1]\nLabel=a\n[ITEM]\nTitle1=global\n");
         MenuWindow window(90);
         EXPECT_EQ(0, window.menu.entryCount()) << count;
         EXPECT_STREQ("global - Install Selection", window.text()) << count;
@@ -153,7 +159,7 @@ TEST_F(MenuWindowConfiguration, EntryCountsWithoutEntries) {
 TEST_F(MenuWindowConfiguration, BinaryFileBuildsAWindow) {
     std::string bytes;
     for (int i = 0; i < 20000; ++i) bytes += char((i * 2654435761u) >> 24);
-    folder.write("autoplay.ini", "NofItems=2\n[ITEM1]\n" + bytes + "\nLabel=after\n");
+    folder.writeFile("autoplay.ini", "NofItems=2\n[ITEM1]\n" + bytes + "\nLabel=after\n");
     MenuWindow window(90);
     EXPECT_EQ(2, window.menu.entryCount());
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
-// Writes a picture file of one colour in the BMP format (24 bits per pixel),
-// for tests that need a picture of a given size. Throws std::runtime_error.
+// A picture of one colour in the BMP format (24 bits per pixel), for tests
+// that need a picture of a given size: the bytes of the file, or the file
+// written (that throws std::runtime_error).
+std::string bitmapBytes(int width, int height, COLORREF colour);
 void writeBitmapFile(const std::string& path, int width, int height, COLORREF colour);

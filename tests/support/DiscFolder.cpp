@@ -28,12 +28,13 @@ void removeTree(const std::string& path) {
 }
 
 void makeFolders(const std::string& path) {
-    for (size_t slash = path.find('\\', 3); slash != std::string::npos; slash = path.find('\\', slash + 1))
+    for (size_t slash = path.find_first_of("\\/", 3); slash != std::string::npos;
+         slash = path.find_first_of("\\/", slash + 1))
         CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
     CreateDirectoryA(path.c_str(), nullptr);
 }
 
-std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+std::string parentOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
 }  // namespace
 
 DiscFolder::DiscFolder() {

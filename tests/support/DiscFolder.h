@@ -14,7 +14,8 @@ public:
 
     // The folder's Windows path, without a final backslash.
     const std::string& path() const { return path_; }
-    // The full path of a file or folder given relative to this folder.
+    // The full path of a file or folder given relative to this folder. Relative
+    // paths, here and below, may separate their folders with \ or /.
     std::string at(const std::string& relative) const { return path_ + "\\" + relative; }
 
     // Creates the folder (and the folders above it) inside this one.
