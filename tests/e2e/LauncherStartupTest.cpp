@@ -111,6 +111,9 @@ TEST_F(LauncherStartup, ClosingTheLauncherReleasesTheAutoplayFolder) {
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(first->waitForExit(5000)) << "closing the window does not end the launcher";
+    // main returns 0; anything else (a stack guard that changed under a guarded
+    // frame gives 0xC0000409) means it did not get there cleanly.
+    EXPECT_EQ(first->exitCode(), 0u);
     EXPECT_FALSE(namedMutexExists(instanceMutex));
 
     std::unique_ptr<ChildProcess> next = start("autoplay");
