@@ -5,6 +5,7 @@
 #include "IWindow.h"
 #include "ScreenDC.h"
 
+#include <new>
 #include <string.h>
 
 struct IFont::Shared {
@@ -56,12 +57,18 @@ void IFont::remake(const LOGFONTA& attributes) {
     HFONT font = CreateFontIndirectA(&attributes);
     if (!font) ITHROW(IAccessError("cannot create the font", GetLastError()));
     GdiCount::created(GdiCount::font);
-    Shared* made = new Shared{1, font, attributes, 0};
-    {
+    Shared* made = new (std::nothrow) Shared{1, font, attributes, 0};
+    try {
+        if (!made) ITHROW(IAccessError("no memory for the font"));
         ScreenDC screen(font);
         TEXTMETRICA metrics = {};
         GetTextMetricsA(screen.handle(), &metrics);
         made->height = metrics.tmAscent + metrics.tmDescent;
+    } catch (...) {
+        delete made;
+        DeleteObject(font);
+        GdiCount::released(GdiCount::font);
+        throw;
     }
     release();
     shared_ = made;
