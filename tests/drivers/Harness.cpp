@@ -1,5 +1,8 @@
 #include "Harness.h"
 
+#include "Wait.h"
+#include "WinePaths.h"
+
 #include <gtest/gtest.h>
 
 const char productKey[] = "SOFTWARE\\Tavrin\\KV31";
@@ -7,35 +10,6 @@ const char makerKey[] = "SOFTWARE\\Tavrin";
 const char statusName[] = "KV31_Install_Status";
 
 namespace {
-
-// Wine shows the Linux root as drive Z:.
-std::string fromBuild(const char* unixPath)
-{
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
-void removeTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                removeTree(folder + name + "\\");
-            else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 std::vector<std::string> split(const std::string& line, char separator)
 {
@@ -51,10 +25,10 @@ std::vector<std::string> split(const std::string& line, char separator)
 
 }  // namespace
 
-std::string installDriverExe() { return fromBuild(INSTALLDRIVER_EXE); }
-std::string uninstallDriverExe() { return fromBuild(UNINSTALLDRIVER_EXE); }
-std::string standInExe() { return fromBuild(STANDIN_EXE); }
-std::string setupBat() { return fromBuild(SETUP_BAT); }
+std::string installDriverExe() { return windowsPathOf(INSTALLDRIVER_EXE); }
+std::string uninstallDriverExe() { return windowsPathOf(UNINSTALLDRIVER_EXE); }
+std::string standInExe() { return windowsPathOf(STANDIN_EXE); }
+std::string setupBat() { return windowsPathOf(SETUP_BAT); }
 
 std::string upper(std::string text)
 {
@@ -66,36 +40,10 @@ std::string upper(std::string text)
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 
-Sandbox::Sandbox(const char* name)
-{
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    root_ = std::string(temp) + name + "-" + std::to_string(GetCurrentProcessId()) + "\\";
-    removeTree(root_);
-    CreateDirectoryA(root_.c_str(), nullptr);
-}
-
-Sandbox::~Sandbox() { removeTree(root_); }
-
 std::string Sandbox::folder(const std::string& relative) const
 {
-    std::string path = root_;
-    for (const std::string& part : split(relative, '\\')) {
-        if (part.empty())
-            continue;
-        path += part + "\\";
-        CreateDirectoryA(path.c_str(), nullptr);
-    }
-    return path;
-}
-
-void Sandbox::copy(const std::string& from, const std::string& relative) const
-{
-    size_t slash = relative.rfind('\\');
-    if (slash != std::string::npos)
-        folder(relative.substr(0, slash));
-    ASSERT_TRUE(CopyFileA(from.c_str(), (root_ + relative).c_str(), FALSE))
-        << from << " -> " << root_ + relative << ": " << GetLastError();
+    disc_.makeFolder(relative);
+    return root_ + relative + "\\";
 }
 
 Record::Record(std::string path) : path_(std::move(path)) { setEnv("DRVTEST_LOG", path_.c_str()); }
@@ -139,12 +87,7 @@ std::ostream& operator<<(std::ostream& out, const Entry& entry)
 
 bool Record::waitFor(size_t count, DWORD timeoutMs) const
 {
-    for (DWORD waited = 0; entries().size() < count; waited += 50) {
-        if (waited >= timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
+    return waitUntil([&] { return entries().size() >= count; }, timeoutMs, 50);
 }
 
 bool Record::single(Entry& entry) const
@@ -177,46 +120,27 @@ std::string quoteArg(const std::string& argument)
     return out + "\"";
 }
 
-Process::Process(const std::string& exe, const std::string& commandLine,
-                 const std::string& folder)
+namespace {
+ChildProcess::Options started(const std::string& commandLine, const std::string& folder)
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
-        ADD_FAILURE() << "cannot start " << exe << ": " << GetLastError();
-        return;
-    }
-    CloseHandle(process.hThread);
-    handle_ = process.hProcess;
+    ChildProcess::Options options;
+    options.commandLine = commandLine;
+    options.folder = folder;
+    return options;
 }
+}  // namespace
 
-Process::~Process()
+Process::Process(const std::string& exe, const std::string& commandLine, const std::string& folder)
+    : ChildProcess(exe, started(commandLine, folder))
 {
-    if (!handle_)
-        return;
-    if (runningAfter(0)) {
-        TerminateProcess(handle_, 99);
-        WaitForSingleObject(handle_, 5000);
-    }
-    CloseHandle(handle_);
 }
 
 long Process::finish(DWORD timeoutMs)
 {
-    DWORD status = static_cast<DWORD>(-1);
-    if (handle_ && WaitForSingleObject(handle_, timeoutMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(handle_, &status);
-    return static_cast<long>(status);
+    return waitForExit(timeoutMs) ? static_cast<long>(exitCode()) : -1;
 }
 
-bool Process::runningAfter(DWORD ms) const
-{
-    return handle_ && WaitForSingleObject(handle_, ms) == WAIT_TIMEOUT;
-}
+bool Process::runningAfter(DWORD ms) { return !waitForExit(ms); }
 
 std::ostream& operator<<(std::ostream& out, const RegValue& value)
 {
@@ -291,9 +215,9 @@ void deleteMakerKey()
 std::unique_ptr<Sandbox> DriverTest::sandbox;
 std::unique_ptr<Record> DriverTest::record;
 
-void DriverTest::openSandbox(const char* name)
+void DriverTest::openSandbox()
 {
-    sandbox.reset(new Sandbox(name));
+    sandbox.reset(new Sandbox);
     record.reset(new Record(sandbox->path() + "record.txt"));
 }
 

@@ -1,6 +1,9 @@
 // Shared by the driver tests: the built programs, a scratch folder, the
 // stand-ins' record, processes and the real registry of the Wine prefix.
 #pragma once
+#include "ChildProcess.h"
+#include "DiscFolder.h"
+
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,22 +24,19 @@ std::string setupBat();
 std::string upper(std::string text);
 bool sameIgnoringCase(const std::string& a, const std::string& b);
 
-// A fresh folder under the temp folder, ending in a backslash; removed with
-// its contents on destruction.
+// A DiscFolder whose paths are given with a final backslash, as the driver
+// tests join and compare them.
 class Sandbox {
 public:
-    explicit Sandbox(const char* name);
-    ~Sandbox();
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
     const std::string& path() const { return root_; }
     // Creates the folder (and its parents) below the sandbox; returns its path with a backslash.
     std::string folder(const std::string& relative) const;
     // Copies a file to a path below the sandbox, creating its folder.
-    void copy(const std::string& from, const std::string& relative) const;
+    void copy(const std::string& from, const std::string& relative) const { disc_.copyFile(from, relative); }
 
 private:
-    std::string root_;
+    DiscFolder disc_;
+    std::string root_ = disc_.path() + "\\";
 };
 
 // One line a stand-in appended to the record file; fields after the kind:
@@ -70,20 +70,14 @@ void setEnv(const char* name, const char* value);  // null removes it
 // Quotes an argument for the C runtime's command-line parsing.
 std::string quoteArg(const std::string& argument);
 
-// A started program, killed on destruction if it still runs.
-class Process {
+// A started program (a ChildProcess: killed on destruction if it still runs).
+class Process : public ChildProcess {
 public:
     // `commandLine`'s first word is argv[0]; `folder` the current folder.
     Process(const std::string& exe, const std::string& commandLine, const std::string& folder);
-    ~Process();
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
     // Exit status; -1 when it did not end in time (it is then killed).
     long finish(DWORD timeoutMs);
-    bool runningAfter(DWORD ms) const;
-
-private:
-    HANDLE handle_ = nullptr;
+    bool runningAfter(DWORD ms);
 };
 
 struct RegValue {
@@ -108,7 +102,7 @@ void deleteMakerKey();
 // stand-in settings before and after each test.
 class DriverTest : public ::testing::Test {
 protected:
-    static void openSandbox(const char* name);
+    static void openSandbox();
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;

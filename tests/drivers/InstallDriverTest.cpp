@@ -19,7 +19,7 @@ class InstallDriver : public DriverTest {
 protected:
     static void SetUpTestSuite()
     {
-        openSandbox("drvinstall");
+        openSandbox();
         sandbox->copy(installDriverExe(), "plain\\install.exe");
         sandbox->copy(standInExe(), "plain\\setup.exe");
         // What a command split at a blank, '&', ',' or '^', or with %KVTEST%

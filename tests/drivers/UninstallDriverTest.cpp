@@ -10,7 +10,7 @@ class UninstallDriver : public DriverTest {
 protected:
     static void SetUpTestSuite()
     {
-        openSandbox("drvuninstall");
+        openSandbox();
         program = sandbox->path() + "my tools\\un inst.exe";
         sandbox->copy(standInExe(), "my tools\\un inst.exe");
         sandbox->copy(standInExe(), "my.exe");  // what an unquoted path would start
