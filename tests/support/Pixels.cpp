@@ -67,4 +67,9 @@ bool Pixels::save(const std::string& path) const {
     return std::fclose(file) == 0;
 }
 
-void parkPointer() { SetCursorPos(0, 0); }
+// Wine ignores a move to where it believes the pointer already is, so step
+// through another point first.
+void parkPointer() {
+    SetCursorPos(1, 1);
+    SetCursorPos(0, 0);
+}
