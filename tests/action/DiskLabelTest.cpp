@@ -2,6 +2,8 @@
 #include "DiscFolder.h"
 #include "IFrameWindow.h"
 #include "MenuList.h"
+#include "MessageBoxes.h"
+#include "TopLevelWindows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -39,9 +41,7 @@ public:
 
 private:
     static BOOL CALLBACK findBox(HWND window, LPARAM found) {
-        char name[16];
-        GetClassNameA(window, name, sizeof name);
-        if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+        if (windowClass(window) != "#32770" || !IsWindowVisible(window)) return TRUE;
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
@@ -50,11 +50,8 @@ private:
         EnumThreadWindows(GetCurrentThreadId(), findBox, LPARAM(&box));
         if (!box || box == lastBox_) return;
         lastBox_ = box;
-        char title[256] = "", text[256] = "";
-        GetWindowTextA(box, title, sizeof title);
-        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-        seen_.push_back({title, text, GetDlgItem(box, IDRETRY) != nullptr, GetDlgItem(box, IDCANCEL) != nullptr,
-                         GetDlgItem(box, IDOK) != nullptr,
+        seen_.push_back({messageBoxTitle(box), messageBoxText(box), GetDlgItem(box, IDRETRY) != nullptr,
+                         GetDlgItem(box, IDCANCEL) != nullptr, GetDlgItem(box, IDOK) != nullptr,
                          HICON(SendDlgItemMessageA(box, 1088, STM_GETICON, 0, 0)),
                          GetWindow(box, GW_OWNER) == owner_, !IsWindowEnabled(owner_)});
         // An unexpected box is cancelled, so that a fault cannot hang the test.

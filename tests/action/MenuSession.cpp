@@ -67,8 +67,7 @@ POINT MenuSession::entryPoint(int i) const {
 void MenuSession::click(int i) {
     POINT p = entryPoint(i);
     postMouseMove(window_, p.x, p.y);
-    postButtonDown(window_, MouseButton::left, p.x, p.y);
-    postButtonUp(window_, MouseButton::left, p.x, p.y);
+    postClick(window_, MouseButton::left, p.x, p.y);
 }
 
 std::vector<Record> MenuSession::records() const { return readRecords(recordFile_); }
