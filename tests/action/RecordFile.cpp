@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include "FileText.h"
+
 #include <windows.h>
 
 std::string recorderProgram() {
@@ -11,14 +13,7 @@ std::string recorderProgram() {
 
 std::vector<Record> readRecords(const std::string& fileName) {
     std::vector<Record> result;
-    HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return result;
-    std::string text;
-    char buffer[4096];
-    DWORD got;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-    CloseHandle(file);
+    std::string text = fileText(fileName);
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(text.substr(start, end - start));

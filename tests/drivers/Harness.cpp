@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "FileText.h"
 #include "Wait.h"
 #include "WinePaths.h"
 
@@ -52,16 +53,7 @@ void Record::clear() const { DeleteFileA(path_.c_str()); }
 
 std::vector<Entry> Record::entries() const
 {
-    std::string content;
-    HANDLE file = CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        char chunk[4096];
-        DWORD read;
-        while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0)
-            content.append(chunk, read);
-        CloseHandle(file);
-    }
+    std::string content = fileText(path_);
     std::vector<Entry> entries;
     for (std::string line : split(content, '\n')) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
