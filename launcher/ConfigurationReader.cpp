@@ -10,8 +10,6 @@
 #include <string.h>
 
 namespace {
-const char fileName[] = "autoplay.ini";
-
 enum GlobalKey {
     background, title1, title2, errorMsg,
     colorBack, colorText, colorEnter, colorClick,

@@ -7,6 +7,7 @@ class ConfigurationTarget;
 // values are used untrimmed.
 class ConfigurationReader {
 public:
+    static constexpr char fileName[] = "autoplay.ini";
     enum {
         folderSize = 11,      // ".\Xx_YY\" and the terminator fit with room to spare
         maxPictureName = 22,  // longer "Background=" names are ignored

@@ -1,3 +1,4 @@
+#include "ConfigurationReader.h"
 #include "IFrameWindow.h"
 #include "IMessageBox.h"
 #include "LineReader.h"
@@ -7,7 +8,7 @@
 #include <windows.h>
 
 namespace {
-const char fileName[] = "autoplay.ini";
+const char* const fileName = ConfigurationReader::fileName;
 const char key[] = "ThisDisk=";
 const unsigned keyLength = sizeof key - 1;
 }  // namespace

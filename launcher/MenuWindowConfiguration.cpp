@@ -56,6 +56,6 @@ void MenuWindow::readConfiguration() {
     ConfigurationReader reader(target, folder);
     if (reader.readFile()) return;
     // The window is still hidden; the box takes its default title.
-    IMessageBox(this).show(messageTexts[2] + "autoplay.ini", MB_OK | MB_ICONERROR, 0);
+    IMessageBox(this).show(messageTexts[2] + ConfigurationReader::fileName, MB_OK | MB_ICONERROR, 0);
     exit(-1);
 }
