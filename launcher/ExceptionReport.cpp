@@ -9,14 +9,15 @@
 namespace {
 // Standard output exists only where the starting process gave the launcher one.
 // WriteFile keeps nothing back, so each line is out when it returns; flushing a
-// pipe would wait for the parent to read it.
+// pipe would wait for the parent to read it. Lines end in CR LF, as a text-mode
+// stream of the Windows runtime writes them.
 void writeLine(const char* label, const char* value) {
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (!output || output == INVALID_HANDLE_VALUE) return;
     DWORD written;
     WriteFile(output, label, DWORD(strlen(label)), &written, nullptr);
     if (value) WriteFile(output, value, DWORD(strlen(value)), &written, nullptr);
-    WriteFile(output, "\n", 1, &written, nullptr);
+    WriteFile(output, "\r\n", 2, &written, nullptr);
 }
 // Written without printf, whose implementation would double the program's size.
 void writeDecimal(unsigned long value, char (&text)[12]) {

@@ -134,8 +134,8 @@ TEST(Launcher, PictureInNeitherFolderEndsInTheExceptionReport) {
     EXPECT_NE(DWORD(STILL_ACTIVE), exitStatus(launcher));
 
     std::string report = launcher.output();
-    EXPECT_EQ(0u, report.find("Expection: Cannot load picture: .\\pic.bmp\n")) << report;
-    for (const char* line : {"\nFile: ", "\nFunction: ", "\nLine: "})
+    EXPECT_EQ(0u, report.find("Expection: Cannot load picture: .\\pic.bmp\r\n")) << report;
+    for (const char* line : {"\r\nFile: ", "\r\nFunction: ", "\r\nLine: "})
         EXPECT_NE(std::string::npos, report.find(line)) << line << " in " << report;
 }
 

@@ -12,7 +12,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,10 +156,11 @@ TEST_F(LauncherStartup, MakesItsProgramFolderCurrent) {
     }
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
+// The lines that end in CR LF, without it; what follows the last CR LF is left out.
+std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
     return lines;
 }
 
@@ -174,14 +174,21 @@ TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
 
     EXPECT_EQ(visibleMainWindow(launcher->id()), nullptr);
     // Written before the box appears; the harness may take a moment to read it.
-    std::vector<std::string> lines;
-    waitUntil([&] { return (lines = linesOf(launcher->output())).size() >= 4; }, 2000);
-    ASSERT_EQ(lines.size(), 4u) << launcher->output();
+    std::string output;
+    waitUntil([&] { return crlfLines(output = launcher->output()).size() >= 4; }, 2000);
+    std::vector<std::string> lines = crlfLines(output);
+    ASSERT_EQ(lines.size(), 4u) << output;
     const char* labels[] = {"Expection: ", "File: ", "Function: ", "Line: "};
+    std::string rebuilt;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(lines[i].rfind(labels[i], 0), 0u) << lines[i];
         EXPECT_GT(lines[i].size(), strlen(labels[i])) << "no value: " << lines[i];
+        EXPECT_EQ(lines[i].find_first_of("\r\n"), std::string::npos) << "a bare line end in: " << lines[i];
+        rebuilt += lines[i] + "\r\n";
     }
+    EXPECT_EQ(rebuilt, output) << "not four lines, each ended by CR LF";
+    // Named from the project's top, as the class library's source file that threw.
+    EXPECT_EQ(lines[1], "File: classlib/IGBitmap.cpp");
     std::string line = lines[3].substr(strlen(labels[3]));
     EXPECT_EQ(line.find_first_not_of("0123456789"), std::string::npos) << lines[3];
     EXPECT_NE(line, "0");
@@ -200,7 +207,7 @@ TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
     pressButton(box, IDOK);
     ASSERT_TRUE(launcher->waitForExit(5000)) << "the launcher does not end after OK";
     EXPECT_FALSE(namedMutexExists(instanceMutex));
-    EXPECT_EQ(linesOf(launcher->output()).size(), 4u) << launcher->output();
+    EXPECT_EQ(launcher->output(), output) << "more output after the report";
 }
 
 }  // namespace
