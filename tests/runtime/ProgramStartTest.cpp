@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "ShellStart.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,24 @@ TEST_F(ProgramStart, FailsWhenNothingCanBeStarted)
         EXPECT_EQ(rt::startProgram(program, "x"), -1);
     }
     EXPECT_EQ(GetFileAttributesA(output.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The start that a program needing elevation gets; Wine never asks for it,
+// so it is called directly here.
+TEST_F(ProgramStart, ThroughTheShellRunsInTheGivenDirectoryWithTheParameter)
+{
+    // Started from elsewhere: only the given directory can put it in work dir.
+    ASSERT_TRUE(SetCurrentDirectoryA(root.c_str()));
+    const std::string parameter = "one  two \"three\"";
+    int id = rt::startThroughShell((bin + "\\rec.exe").c_str(), parameter.c_str(), work.c_str(), nullptr);
+    ASSERT_NE(id, -1);
+    std::vector<std::string> lines = recorded();
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_GT(lines[0].size(), parameter.size());
+    EXPECT_EQ(lines[0].substr(lines[0].size() - parameter.size() - 1), " " + parameter) << lines[0];
+    EXPECT_EQ(lines[1], work);
+    EXPECT_STRCASEEQ(lines[2].c_str(), (bin + "\\rec.exe").c_str());
+    EXPECT_EQ(lines[3], std::to_string(id));
 }
 
 }  // namespace
