@@ -77,7 +77,7 @@ protected:
 
 TEST_F(ProgramStart, FoundOnPathRunsInTheCurrentDirectoryWithTheParameterAsTyped)
 {
-    int id = rt::startProgram("rec", "one  two \"three\"");
+    int id = rt::startProgram("rec", "one  two \"three\"", nullptr);
     ASSERT_NE(id, -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
@@ -90,7 +90,7 @@ TEST_F(ProgramStart, FoundOnPathRunsInTheCurrentDirectoryWithTheParameterAsTyped
 TEST_F(ProgramStart, CurrentDirectoryComesBeforePathAndNoParameterAddsNoBlank)
 {
     ASSERT_TRUE(CopyFileA((bin + "\\rec.exe").c_str(), (work + "\\rec.exe").c_str(), FALSE));
-    ASSERT_NE(rt::startProgram("rec", ""), -1);
+    ASSERT_NE(rt::startProgram("rec", "", nullptr), -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "rec");
@@ -100,7 +100,7 @@ TEST_F(ProgramStart, CurrentDirectoryComesBeforePathAndNoParameterAddsNoBlank)
 TEST_F(ProgramStart, FullPathKeepsArgumentZeroAsWritten)
 {
     std::string program = bin + "\\rec  ";
-    ASSERT_NE(rt::startProgram(program.c_str(), "x"), -1);
+    ASSERT_NE(rt::startProgram(program.c_str(), "x", nullptr), -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], program + " x");
@@ -112,7 +112,7 @@ TEST_F(ProgramStart, FailsWhenNothingCanBeStarted)
     std::ofstream(work + "\\notes.txt") << "text";
     for (const char* program : {"no_such_program", "", "notes.txt"}) {
         SCOPED_TRACE(program);
-        EXPECT_EQ(rt::startProgram(program, "x"), -1);
+        EXPECT_EQ(rt::startProgram(program, "x", nullptr), -1);
     }
     EXPECT_EQ(GetFileAttributesA(output.c_str()), INVALID_FILE_ATTRIBUTES);
 }
