@@ -46,7 +46,7 @@ void MenuList::buttonReleased() {
         IMessageBox(owner).show(*messageText2 + directory + program, directoryFailureStyle);
         return;
     }
-    rt::startProgram(program, chosen.param);
+    rt::startProgram(program, chosen.param, owner->handle());
     if (changes && haveSaved) _chdir(saved);
     if (chosen.exitFlag == "1") exit(0);
 }

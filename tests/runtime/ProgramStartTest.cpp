@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "ShellStart.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(ProgramStart, FoundOnPathRunsInTheCurrentDirectoryWithTheParameterAsTyped)
 {
-    int id = rt::startProgram("rec", "one  two \"three\"");
+    int id = rt::startProgram("rec", "one  two \"three\"", nullptr);
     ASSERT_NE(id, -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
@@ -89,7 +90,7 @@ TEST_F(ProgramStart, FoundOnPathRunsInTheCurrentDirectoryWithTheParameterAsTyped
 TEST_F(ProgramStart, CurrentDirectoryComesBeforePathAndNoParameterAddsNoBlank)
 {
     ASSERT_TRUE(CopyFileA((bin + "\\rec.exe").c_str(), (work + "\\rec.exe").c_str(), FALSE));
-    ASSERT_NE(rt::startProgram("rec", ""), -1);
+    ASSERT_NE(rt::startProgram("rec", "", nullptr), -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "rec");
@@ -99,7 +100,7 @@ TEST_F(ProgramStart, CurrentDirectoryComesBeforePathAndNoParameterAddsNoBlank)
 TEST_F(ProgramStart, FullPathKeepsArgumentZeroAsWritten)
 {
     std::string program = bin + "\\rec  ";
-    ASSERT_NE(rt::startProgram(program.c_str(), "x"), -1);
+    ASSERT_NE(rt::startProgram(program.c_str(), "x", nullptr), -1);
     std::vector<std::string> lines = recorded();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], program + " x");
@@ -111,9 +112,27 @@ TEST_F(ProgramStart, FailsWhenNothingCanBeStarted)
     std::ofstream(work + "\\notes.txt") << "text";
     for (const char* program : {"no_such_program", "", "notes.txt"}) {
         SCOPED_TRACE(program);
-        EXPECT_EQ(rt::startProgram(program, "x"), -1);
+        EXPECT_EQ(rt::startProgram(program, "x", nullptr), -1);
     }
     EXPECT_EQ(GetFileAttributesA(output.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The start that a program needing elevation gets; Wine never asks for it,
+// so it is called directly here.
+TEST_F(ProgramStart, ThroughTheShellRunsInTheGivenDirectoryWithTheParameter)
+{
+    // Started from elsewhere: only the given directory can put it in work dir.
+    ASSERT_TRUE(SetCurrentDirectoryA(root.c_str()));
+    const std::string parameter = "one  two \"three\"";
+    int id = rt::startThroughShell((bin + "\\rec.exe").c_str(), parameter.c_str(), work.c_str(), nullptr);
+    ASSERT_NE(id, -1);
+    std::vector<std::string> lines = recorded();
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_GT(lines[0].size(), parameter.size());
+    EXPECT_EQ(lines[0].substr(lines[0].size() - parameter.size() - 1), " " + parameter) << lines[0];
+    EXPECT_EQ(lines[1], work);
+    EXPECT_STRCASEEQ(lines[2].c_str(), (bin + "\\rec.exe").c_str());
+    EXPECT_EQ(lines[3], std::to_string(id));
 }
 
 }  // namespace
