@@ -98,6 +98,13 @@ IFont& IFont::setPointSize(unsigned long points) {
     return *this;
 }
 
+IFont& IFont::setSmoothing(bool smoothing) {
+    LOGFONTA attributes = shared_->attributes;
+    attributes.lfQuality = smoothing ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY;
+    remake(attributes);
+    return *this;
+}
+
 const char* IFont::name() const { return shared_->attributes.lfFaceName; }
 bool IFont::isBold() const { return shared_->attributes.lfWeight >= FW_BOLD; }
 long IFont::weight() const { return shared_->attributes.lfWeight; }

@@ -21,6 +21,9 @@ public:
     IFont& setName(const char* faceName);  // longer names are cut at maxFaceName characters
     IFont& setBold(bool bold);              // weight 700 or 400
     IFont& setPointSize(unsigned long points);
+    // Off: glyphs get hard edges, never blended with what lies beneath them, so
+    // text drawn again in another colour covers the old text entirely.
+    IFont& setSmoothing(bool smoothing);
 
     const char* name() const;
     bool isBold() const;

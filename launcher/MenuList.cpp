@@ -27,6 +27,9 @@ MenuList::MenuList(IFrameWindow* ownerWindow)
     font.setName("Helv");
     font.setBold(true);
     font.setPointSize(10);
+    // A highlight draws the entry again over itself, nothing erased first:
+    // smoothed edges would keep a tint of the former colour.
+    font.setSmoothing(false);
 }
 
 MenuList::~MenuList() {

@@ -29,23 +29,50 @@ std::vector<std::string> piecesOf(const std::string& label) {
     return pieces;
 }
 
+const struct {
+    COLORREF colour;
+    const char* name;
+} named[] = {{colour::text, "text"}, {colour::enter, "enter"}, {colour::click, "click"}};
+
+const char* nameOf(COLORREF c) {
+    for (const auto& n : named)
+        if (n.colour == c) return n.name;
+    return "none";
+}
+
+MenuSetup withPicture(SIZE picture) {
+    MenuSetup setup;
+    setup.picture = picture;
+    return setup;
+}
+
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 }  // namespace
 
-PaintedMenu::PaintedMenu(const std::vector<std::string>& labels, SIZE pictureSize) : picture_(pictureSize) {
+PaintedMenu::PaintedMenu(const std::vector<std::string>& labels, SIZE pictureSize)
+    : PaintedMenu(labels, withPicture(pictureSize)) {}
+
+// The fixture measures with the platform's smoothed font, as any program would:
+// the launcher's own font must give the same extents.
+PaintedMenu::PaintedMenu(const std::vector<std::string>& labels, const MenuSetup& setup) : picture_(setup.picture) {
+    const MenuFont& f = setup.font;
     IFont font;
-    font.setName("Helv").setBold(true).setPointSize(10);
+    font.setName(f.face ? f.face : "Helv").setBold(f.bold).setPointSize(f.points);
     lineHeight_ = int(font.textHeight());
 
-    std::string ini = "ColorBack=" + hex(colour::fill) + "\r\nColorText=" + hex(colour::text) +
+    std::string ini = "ColorBack=" + hex(colour::fill) + "\r\nColorText=" + hex(setup.text) +
                       "\r\nColorEnter=" + hex(colour::enter) + "\r\nColorClick=" + hex(colour::click) + "\r\n";
+    if (f.face)
+        ini += std::string("FontFace=") + f.face + "\r\nFontBold=" + (f.bold ? "1" : "0") +
+               "\r\nFontSize=" + std::to_string(f.points) + "\r\n";
     if (picture_.cx > 0) {
         writeBitmapFile(disc_.at("pic.bmp"), picture_.cx, picture_.cy, colour::picture);
         ini += "Background=pic.bmp\r\n";
     }
     ini += "NofItems=" + std::to_string(labels.size()) + "\r\n";
     for (size_t i = 0; i < labels.size(); ++i) {
-        ini += "[ITEM" + std::to_string(i + 1) + "]\r\nLabel=" + labels[i] + "\r\nAction=exit\r\n";
+        ini += "[ITEM" + std::to_string(i + 1) + "]\r\nLabel=" + labels[i] + "\r\n";
+        if (setup.entriesExit) ini += "Action=exit\r\n";
         lines_.push_back(piecesOf(labels[i]));
         int width = 0;
         for (const std::string& line : lines_.back()) width = std::max(width, int(font.textWidth(line.c_str())));
@@ -62,7 +89,7 @@ PaintedMenu::PaintedMenu(const std::vector<std::string>& labels, SIZE pictureSiz
                                            std::to_string(launcher_->exitCode()));
     // Input that overtook the first paint would be painted over by it.
     std::string allText;
-    for (size_t i = 0; i < labels.size(); ++i) allText += i ? " text" : "text";
+    for (size_t i = 0; i < labels.size(); ++i) allText += std::string(i ? " " : "") + nameOf(setup.text);
     if (waitForLooks(allText) != allText) throw std::runtime_error("the first paint does not show the entries");
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW);
 }
@@ -102,10 +129,6 @@ POINT PaintedMenu::elsewhereIn(int index) const {
 POINT PaintedMenu::offEntries() const { return POINT{picture_.cx + margin / 2, margin / 2}; }
 
 std::string PaintedMenu::looks(const Pixels& client) const {
-    const struct {
-        COLORREF colour;
-        const char* name;
-    } named[] = {{colour::text, "text"}, {colour::enter, "enter"}, {colour::click, "click"}};
     std::string all;
     for (int i = 0; i < int(lines_.size()); ++i) {
         RECT r = entry(i);

@@ -21,15 +21,31 @@ const COLORREF picture = RGB(0xc0, 0xa0, 0x00);
 const COLORREF damage = RGB(0xff, 0x00, 0xff);
 }  // namespace colour
 
+// The menu font that "autoplay.ini" names; without a face it names none, which
+// leaves the launcher's own: "Helv", bold, 10 points.
+struct MenuFont {
+    const char* face = nullptr;
+    bool bold = true;
+    unsigned long points = 10;
+};
+
+struct MenuSetup {
+    SIZE picture = {0, 0};  // a solid picture of this size, unless it is empty
+    MenuFont font;
+    // Each entry's action is "exit", so that a release which should not count
+    // ends the process; otherwise the entries have no action.
+    bool entriesExit = true;
+    COLORREF text = colour::text;  // the others are always those above
+};
+
 // The built launcher started on a disc folder of its own: its "autoplay.ini"
-// sets the colours above and one entry per label (each entry's action is
-// "exit", so a release that should not count ends the process), and names a
-// solid picture of the given size unless that size is empty. The pointer is
+// sets the colours and one entry per label, as the setup says. The pointer is
 // parked first. The entries' places come from the menu font's metrics with
 // the default margins and spacing.
 class PaintedMenu {
 public:
     explicit PaintedMenu(const std::vector<std::string>& labels, SIZE pictureSize = SIZE{0, 0});
+    PaintedMenu(const std::vector<std::string>& labels, const MenuSetup& setup);
 
     HWND window() const { return window_; }
     bool running() const { return launcher_->running(); }
@@ -37,13 +53,14 @@ public:
     SIZE clientSize() const;
 
     // Client coordinates.
+    RECT entry(int index) const;        // the entry's text, as the layout places it
     POINT inside(int index) const;      // the middle of the entry's first line
     POINT elsewhereIn(int index) const;  // another point of the entry
     POINT offEntries() const;            // in the left margin
 
     // One word per entry, space-separated: "text", "enter" or "click" when
-    // every non-empty line of the entry shows that colour and no other of the
-    // three; "mixed" or "none" otherwise.
+    // every non-empty line of the entry shows that colour of the namespace
+    // above and no other of the three; "mixed" or "none" otherwise.
     std::string looks() const { return looks(Pixels::ofClient(window_)); }
     // Polls until the entries look as expected; the last looks seen.
     std::string waitForLooks(const std::string& expected, DWORD timeoutMs = 3000) const;
@@ -67,7 +84,6 @@ public:
     int waitForCleanFill(const char* caseName, DWORD timeoutMs = 3000) const;
 
 private:
-    RECT entry(int index) const;
     std::string looks(const Pixels& client) const;
     int strayPixels(const Pixels& client) const;
     int lineCount(int index) const { return int(lines_[index].size()); }
