@@ -61,9 +61,11 @@ std::vector<Entry> Record::entries() const
         if (line.empty())
             continue;
         std::vector<std::string> fields = split(line, '|');
-        fields.resize(fields.size() < 4 ? 4 : fields.size());
-        Entry entry{fields[0], fields[1], fields[2], fields[3], {}};
-        entry.arguments.assign(fields.begin() + 4, fields.end());
+        const size_t fixed = 9;
+        fields.resize(fields.size() < fixed ? fixed : fields.size());
+        Entry entry{fields[0], fields[1], fields[2], fields[3], fields[4],
+                    fields[5], fields[6], fields[7], fields[8], {}};
+        entry.arguments.assign(fields.begin() + fixed, fields.end());
         entries.push_back(entry);
     }
     return entries;
@@ -71,7 +73,9 @@ std::vector<Entry> Record::entries() const
 
 std::ostream& operator<<(std::ostream& out, const Entry& entry)
 {
-    out << entry.kind << " " << entry.program << " in " << entry.folder << " (" << entry.key << ")";
+    out << entry.kind << " " << entry.program << " in " << entry.folder << " (" << entry.key << ", "
+        << entry.status << ", " << entry.directory << ", " << entry.installFolder << ", "
+        << entry.reboot << ") as " << entry.commandLine;
     for (const std::string& argument : entry.arguments)
         out << " [" << argument << "]";
     return out;
