@@ -15,6 +15,53 @@ static char* upperCase(char* text)
     return text;
 }
 
+// Whether the text holds a character that the command interpreter does not
+// take as plain text in a command word.
+static bool holdsInterpreterSyntax(const char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] && strchr(" \t&|<>^(),;=%!\"@", text[i]))
+            return true;
+    return false;
+}
+
+// Runs FOLDER\setup -sms through the command interpreter and waits for it.
+// Where the folder holds a character that the interpreter would act on, the
+// interpreter gets ""FOLDER\setup" -sms" instead: with more than two quotes
+// on its line, cmd /c drops the first and the last, which leaves the folder
+// and "setup" as one quoted word in which blanks and & | ^ ( ) , ; are plain
+// text. A '%' would still be expanded inside quotes, so each one stands
+// outside them as "%": the name between two of them then begins with a
+// quote, which no variable's name does. A file name holds no quote.
+static void runSetup(const char* folder, size_t length)
+{
+    static const char plainTail[] = "setup -sms";
+    static const char quotedTail[] = "setup\" -sms\"";
+    bool plain = !holdsInterpreterSyntax(folder, length);
+    char* command = static_cast<char*>(
+        malloc(plain ? length + sizeof plainTail : 2 + 3 * length + sizeof quotedTail));
+    if (!command)
+        return;
+    char* out = command;
+    if (plain) {
+        memcpy(out, folder, length);
+        memcpy(out + length, plainTail, sizeof plainTail);
+    } else {
+        *out++ = '"';
+        *out++ = '"';
+        for (size_t i = 0; i < length; ++i) {
+            if (folder[i] == '%')
+                *out++ = '"';
+            *out++ = folder[i];
+            if (folder[i] == '%')
+                *out++ = '"';
+        }
+        memcpy(out, quotedTail, sizeof quotedTail);
+    }
+    system(command);
+    free(command);
+}
+
 int main(int argc, char** argv)
 {
     static const char statusName[] = "KV31_Install_Status";
@@ -51,30 +98,7 @@ int main(int argc, char** argv)
                        static_cast<DWORD>(lstrlenA(texts[i]) + 1));
     RegDeleteValueA(key, statusName);
 
-    // The interpreter gets ""FOLDER\setup" -sms". With more than two quotes
-    // on its line, cmd /c drops the first and the last, which leaves the
-    // folder and "setup" as one quoted word in which blanks and & | ^ ( ) , ;
-    // are plain text. A '%' would still be expanded inside quotes,
-    // so each one stands outside them as "%": the name between two of them
-    // then begins with a quote, which no variable's name does. A file name
-    // holds no quote.
-    static const char tail[] = "setup\" -sms\"";
-    char* command = static_cast<char*>(malloc(2 + 3 * folderLength + sizeof tail));
-    if (command) {
-        char* out = command;
-        *out++ = '"';
-        *out++ = '"';
-        for (size_t i = 0; i < folderLength; ++i) {
-            if (path[i] == '%')
-                *out++ = '"';
-            *out++ = path[i];
-            if (path[i] == '%')
-                *out++ = '"';
-        }
-        memcpy(out, tail, sizeof tail);
-        system(command);
-        free(command);
-    }
+    runSetup(path, folderLength);
 
     if (strcmp(upperCase(reboot), "NO") == 0) {
         BYTE status[260];

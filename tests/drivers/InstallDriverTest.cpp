@@ -8,13 +8,6 @@ namespace {
 
 RegValue expandSz(const std::string& value) { return text(REG_EXPAND_SZ, value + '\0'); }
 
-std::string unquoted(std::string word)
-{
-    if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
-        word = word.substr(1, word.size() - 2);
-    return word;
-}
-
 class InstallDriver : public DriverTest {
 protected:
     static void SetUpTestSuite()
@@ -131,22 +124,32 @@ TEST_F(InstallDriver, PollEndsWhenAnotherProcessCreatesTheStatusValue)
     EXPECT_EQ(absent(), readValue(productKey, statusName));
 }
 
-// The setup beside the driver runs as one command word: no blank or
-// metacharacter of its folder splits it, no %NAME% in it is expanded, and the
-// folder is upper-cased.
+// The setup gets FOLDER\setup -sms, the folder upper-cased, as its command
+// line. Where the folder holds a blank or a metacharacter, folder and setup
+// come quoted as one command word: nothing splits it and no %NAME% in it is
+// expanded. `seen` is the command line the setup gets, with S for the
+// sandbox's folder, upper-cased.
 TEST_F(InstallDriver, RunsTheSetupInItsOwnFolderWhateverTheFolderHolds)
 {
     struct Case {
         std::string folder;
         const char* standIn;
+        std::string seen;
     };
+    const std::string S = upper(sandbox->path());
     const Case cases[] = {
-        {"my cd", "setup.exe"},       {"my cd\\bat", "setup.bat"},
-        {"a&b", "setup.exe"},         {"a&b\\bat", "setup.bat"},
-        {"x(1)^y,z;=w", "setup.exe"}, {"x(1)^y,z;=w\\bat", "setup.bat"},
-        {"p%KVTEST%q", "setup.exe"},
+        {"cd", "setup.exe", S + "CD\\setup -sms"},
+        {"cd\\bat", "setup.bat", S + "CD\\BAT\\setup -sms"},
+        {"my cd", "setup.exe", '"' + S + "MY CD\\setup\" -sms"},
+        {"my cd\\bat", "setup.bat", '"' + S + "MY CD\\BAT\\setup\" -sms"},
+        {"a&b", "setup.exe", '"' + S + "A&B\\setup\" -sms"},
+        {"a&b\\bat", "setup.bat", '"' + S + "A&B\\BAT\\setup\" -sms"},
+        {"x(1)^y,z;=w", "setup.exe", '"' + S + "X(1)^Y,Z;=W\\setup\" -sms"},
+        {"x(1)^y,z;=w\\bat", "setup.bat", '"' + S + "X(1)^Y,Z;=W\\BAT\\setup\" -sms"},
+        // Each % stands outside the quotes, as "%".
+        {"p%KVTEST%q", "setup.exe", '"' + S + "P\"%\"KVTEST\"%\"Q\\setup\" -sms"},
         // The folder alone is longer than the original 200-byte command buffer.
-        {std::string(200, 'l'), "setup.exe"},
+        {std::string(200, 'l'), "setup.exe", S + std::string(200, 'L') + "\\setup -sms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + "\\" + c.standIn);
@@ -160,10 +163,10 @@ TEST_F(InstallDriver, RunsTheSetupInItsOwnFolderWhateverTheFolderHolds)
         Entry ran;
         if (!record->single(ran))
             continue;
-        if (bat)
-            EXPECT_EQ("\"" + upper(folder) + "setup\"", ran.program);
-        else
+        EXPECT_EQ(c.seen, ran.commandLine);
+        if (!bat) {
             EXPECT_TRUE(sameIgnoringCase(folder + "setup.exe", ran.program)) << ran.program;
+        }
         EXPECT_TRUE(sameIgnoringCase(sandbox->path(), ran.folder + "\\")) << ran.folder;
         EXPECT_EQ(std::vector<std::string>{"-sms"}, ran.arguments);
     }
@@ -180,15 +183,15 @@ TEST_F(InstallDriver, ProgramPathWithoutFolderRunsSetupOfTheCurrentFolder)
         const char* argv0;
         const char* command;
     };
-    for (const Case& c : {Case{"install", "setup"}, Case{"\\install.exe", "setup"},
-                          Case{"sub\\install.exe", "SUB\\setup"}}) {
+    for (const Case& c : {Case{"install", "setup -sms"}, Case{"\\install.exe", "setup -sms"},
+                          Case{"sub\\install.exe", "SUB\\setup -sms"}}) {
         SCOPED_TRACE(c.argv0);
         record->clear();
         EXPECT_EQ(ERROR_FILE_NOT_FOUND, Process(installDriverExe(), c.argv0, current).finish(10000));
         Entry ran;
         if (!record->single(ran))
             continue;
-        EXPECT_EQ(c.command, unquoted(ran.program));
+        EXPECT_EQ(c.command, ran.commandLine);
         EXPECT_EQ(std::vector<std::string>{"-sms"}, ran.arguments);
     }
 }
