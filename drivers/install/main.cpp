@@ -83,22 +83,25 @@ int main(int argc, char** argv)
     HKEY key;
     DWORD disposition;
     char noClass[] = "";
-    LONG opened = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tavrin\\KV31", 0, noClass,
-                                  REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                                  &disposition);
-    // Without the key nothing is recorded and no status could ever arrive:
-    // the setup is not run and the error is the exit status.
-    if (opened != ERROR_SUCCESS)
-        return static_cast<int>(opened);
-
-    const char* const names[] = {"Installation Directory", "Install Folder", "Reboot Now"};
-    const char* const texts[] = {directory, folder, reboot};
-    for (int i = 0; i < 3; ++i)
-        RegSetValueExA(key, names[i], 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(texts[i]),
-                       static_cast<DWORD>(lstrlenA(texts[i]) + 1));
-    RegDeleteValueA(key, statusName);
+    LONG created = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tavrin\\KV31", 0, noClass,
+                                   REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                                   &disposition);
+    if (created == ERROR_SUCCESS) {
+        const char* const names[] = {"Installation Directory", "Install Folder", "Reboot Now"};
+        const char* const texts[] = {directory, folder, reboot};
+        for (int i = 0; i < 3; ++i)
+            RegSetValueExA(key, names[i], 0, REG_EXPAND_SZ,
+                           reinterpret_cast<const BYTE*>(texts[i]),
+                           static_cast<DWORD>(lstrlenA(texts[i]) + 1));
+        RegDeleteValueA(key, statusName);
+    }
 
     runSetup(path, folderLength);
+
+    // Without the key no status value could ever arrive: the setup has had
+    // its chance to tell the user, and the error is the exit status.
+    if (created != ERROR_SUCCESS)
+        return static_cast<int>(created);
 
     if (strcmp(upperCase(reboot), "NO") == 0) {
         BYTE status[260];

@@ -196,17 +196,28 @@ TEST_F(InstallDriver, ProgramPathWithoutFolderRunsSetupOfTheCurrentFolder)
     }
 }
 
-// A volatile maker's key cannot hold the non-volatile product key.
-TEST_F(InstallDriver, EndsWithTheErrorAndRunsNothingWhenTheKeyCannotBeCreated)
+// A volatile maker's key cannot hold the non-volatile product key. The setup
+// still runs; no status value could arrive, so there is no poll, and the
+// error is the exit status.
+TEST_F(InstallDriver, RunsTheSetupAndEndsWithTheErrorWhenTheKeyCannotBeCreated)
 {
     HKEY maker;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, makerKey, 0, nullptr,
                                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
                                              &maker, nullptr));
     RegCloseKey(maker);
-    EXPECT_EQ(ERROR_CHILD_MUST_BE_VOLATILE, startDriver("plain\\", {"d", "f", "NO"}).finish(10000));
-    EXPECT_FALSE(keyExists(productKey));
-    EXPECT_TRUE(record->entries().empty());
+    for (const char* choice : {"NO", "Yes"}) {
+        SCOPED_TRACE(choice);
+        record->clear();
+        EXPECT_EQ(ERROR_CHILD_MUST_BE_VOLATILE,
+                  startDriver("plain\\", {"d", "f", choice}).finish(10000))
+            << "(-1: still polling)";
+        EXPECT_FALSE(keyExists(productKey));
+        Entry ran;
+        if (record->single(ran)) {
+            EXPECT_EQ(std::vector<std::string>{"-sms"}, ran.arguments);
+        }
+    }
 }
 
 }  // namespace
