@@ -5,6 +5,7 @@
 #include "WinePaths.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 const char productKey[] = "SOFTWARE\\Tavrin\\KV31";
 const char makerKey[] = "SOFTWARE\\Tavrin";
@@ -137,6 +138,36 @@ long Process::finish(DWORD timeoutMs)
 }
 
 bool Process::runningAfter(DWORD ms) { return !waitForExit(ms); }
+
+// Summed over its threads: Wine does not bring another process's times up to
+// date while it runs, but reads each thread's times afresh.
+ULONGLONG Process::processorMs() const
+{
+    using Handle = std::unique_ptr<void, decltype(&CloseHandle)>;
+    Handle threads(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0), &CloseHandle);
+    if (threads.get() == INVALID_HANDLE_VALUE) {
+        threads.release();
+        ADD_FAILURE() << "no thread list: error " << GetLastError();
+        return 0;
+    }
+    auto ticks = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    ULONGLONG total = 0;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(threads.get(), &entry); more;
+         more = Thread32Next(threads.get(), &entry)) {
+        if (entry.th32OwnerProcessID != id())
+            continue;
+        Handle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID),
+                      &CloseHandle);
+        FILETIME created, ended, kernel, user;
+        if (thread && GetThreadTimes(thread.get(), &created, &ended, &kernel, &user))
+            total += ticks(kernel) + ticks(user);
+    }
+    return total / 10000;
+}
 
 std::ostream& operator<<(std::ostream& out, const RegValue& value)
 {

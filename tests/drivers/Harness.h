@@ -86,6 +86,8 @@ public:
     // Exit status; -1 when it did not end in time (it is then killed).
     long finish(DWORD timeoutMs);
     bool runningAfter(DWORD ms);
+    // Processor time it has used so far, user and kernel, in milliseconds.
+    ULONGLONG processorMs() const;
 };
 
 struct RegValue {

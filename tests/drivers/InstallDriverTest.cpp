@@ -70,6 +70,10 @@ TEST_F(InstallDriver, StoresItsSettingsAsPassedAndDoesNotPollUnlessTheChoiceIsNo
         Entry ran;
         if (record->single(ran)) {
             EXPECT_EQ(std::vector<std::string>{"-sms"}, ran.arguments);
+            // The settings are in place before the setup starts.
+            EXPECT_EQ(c.directory, ran.directory);
+            EXPECT_EQ(c.folder, ran.installFolder);
+            EXPECT_EQ(c.reboot, ran.reboot);
         }
     }
 }
@@ -111,11 +115,17 @@ TEST_F(InstallDriver, PollsForEveryLetterCaseOfNoAndStoresTheChoiceAsPassed)
     }
 }
 
+// A status value left from an earlier run is gone before the setup starts, so
+// the poll waits for a new one, asleep between its queries.
 TEST_F(InstallDriver, PollEndsWhenAnotherProcessCreatesTheStatusValue)
 {
+    writeValue(productKey, statusName, text(REG_SZ, std::string("old") + '\0'));
     Process driver = startDriver("plain\\", {"d", "f", "NO"});
     ASSERT_TRUE(record->waitFor(1, 10000)) << "the setup did not run";
+    EXPECT_EQ("nostatus", record->entries()[0].status) << "the setup saw the old status value";
+    const ULONGLONG usedBefore = driver.processorMs();
     ASSERT_TRUE(driver.runningAfter(2000));
+    EXPECT_LT(driver.processorMs() - usedBefore, 200u) << "busy between its queries";
     const DWORD number = 7;
     writeValue(productKey, statusName,
                text(REG_DWORD, std::string(reinterpret_cast<const char*>(&number), 4)));
