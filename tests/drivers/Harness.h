@@ -33,6 +33,7 @@ public:
     std::string folder(const std::string& relative) const;
     // Copies a file to a path below the sandbox, creating its folder.
     void copy(const std::string& from, const std::string& relative) const { disc_.copyFile(from, relative); }
+    void write(const std::string& relative, const std::string& content) const { disc_.writeFile(relative, content); }
 
 private:
     DiscFolder disc_;

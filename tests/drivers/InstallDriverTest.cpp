@@ -20,17 +20,22 @@ protected:
         for (const char* decoy : {"my.exe", "a.exe", "b\\setup.exe", "setup.exe",
                                   "pdecoyq\\setup.exe", "x(1)y.exe", "x(1)^y.exe"})
             sandbox->copy(standInExe(), decoy);
+        // Something for a wildcard in an argument to match in the driver's folder.
+        sandbox->write("Kit.txt", "");
         setEnv("KVTEST", "decoy");
     }
 
     // Starts install.exe of `folder` below the sandbox by its absolute path,
-    // in the sandbox folder.
+    // in the sandbox folder. Arguments are quoted only where the runtime needs
+    // it, since a quoted wildcard is never globbed.
     static Process startDriver(const std::string& folder, const std::vector<std::string>& args)
     {
         std::string exe = sandbox->path() + folder + "install.exe";
         std::string line = quoteArg(exe);
         for (const std::string& arg : args)
-            line += " " + quoteArg(arg);
+            line += " " + (arg.empty() || arg.find_first_of(" \t\"") != std::string::npos
+                               ? quoteArg(arg)
+                               : arg);
         return Process(exe, line, sandbox->path());
     }
 };
@@ -48,8 +53,9 @@ TEST_F(InstallDriver, StoresItsSettingsAsPassedAndDoesNotPollUnlessTheChoiceIsNo
         {{"D:\\Prog"}, "D:\\Prog", "KVX31", "Yes"},
         {{"D:\\Prog", "Kit"}, "D:\\Prog", "Kit", "Yes"},
         {{"", "", ""}, "", "", ""},
-        // Nothing expanded or globbed; a fourth argument that would poll is ignored.
-        {{"%WINDIR%\\a b", "K*?", "N", "NO"}, "%WINDIR%\\a b", "K*?", "N"},
+        // Nothing expanded or globbed (Kit.txt would match K?*; Wine globs
+        // nothing for K*?); a fourth argument that would poll is ignored.
+        {{"%WINDIR%\\a b", "K?*", "N", "NO"}, "%WINDIR%\\a b", "K?*", "N"},
         {{"d", "f", "NON"}, "d", "f", "NON"},
         {{"d", "f", "NO "}, "d", "f", "NO "},
     };
