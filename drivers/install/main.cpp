@@ -1,7 +1,8 @@
 // Records the product's settings under its registry key, runs the setup
 // program beside this one through the command interpreter and, when the
 // reboot choice is "NO", waits until the setup has left its status value.
-// The exit status is the result of removing that value.
+// The exit status is the result of removing that value, or the error in
+// making the key when it cannot be made.
 #include <windows.h>
 #include <stdlib.h>
 #include <string.h>
