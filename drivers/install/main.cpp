@@ -1,7 +1,8 @@
 // Records the product's settings under its registry key, runs the setup
 // program beside this one through the command interpreter and, when the
 // reboot choice is "NO", waits until the setup has left its status value.
-// The exit status is the result of removing that value.
+// The exit status is the result of removing that value, or the error in
+// making the key when it cannot be made.
 #include <windows.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,53 @@ static char* upperCase(char* text)
         if (*p >= 'a' && *p <= 'z')
             *p = static_cast<char>(*p - 'a' + 'A');
     return text;
+}
+
+// Whether the text holds a character that the command interpreter does not
+// take as plain text in a command word.
+static bool holdsInterpreterSyntax(const char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] && strchr(" \t&|<>^(),;=%!\"@", text[i]))
+            return true;
+    return false;
+}
+
+// Runs FOLDER\setup -sms through the command interpreter and waits for it.
+// Where the folder holds a character that the interpreter would act on, the
+// interpreter gets ""FOLDER\setup" -sms" instead: with more than two quotes
+// on its line, cmd /c drops the first and the last, which leaves the folder
+// and "setup" as one quoted word in which blanks and & | ^ ( ) , ; are plain
+// text. A '%' would still be expanded inside quotes, so each one stands
+// outside them as "%": the name between two of them then begins with a
+// quote, which no variable's name does. A file name holds no quote.
+static void runSetup(const char* folder, size_t length)
+{
+    static const char plainTail[] = "setup -sms";
+    static const char quotedTail[] = "setup\" -sms\"";
+    bool plain = !holdsInterpreterSyntax(folder, length);
+    char* command = static_cast<char*>(
+        malloc(plain ? length + sizeof plainTail : 2 + 3 * length + sizeof quotedTail));
+    if (!command)
+        return;
+    char* out = command;
+    if (plain) {
+        memcpy(out, folder, length);
+        memcpy(out + length, plainTail, sizeof plainTail);
+    } else {
+        *out++ = '"';
+        *out++ = '"';
+        for (size_t i = 0; i < length; ++i) {
+            if (folder[i] == '%')
+                *out++ = '"';
+            *out++ = folder[i];
+            if (folder[i] == '%')
+                *out++ = '"';
+        }
+        memcpy(out, quotedTail, sizeof quotedTail);
+    }
+    system(command);
+    free(command);
 }
 
 int main(int argc, char** argv)
@@ -36,45 +84,25 @@ int main(int argc, char** argv)
     HKEY key;
     DWORD disposition;
     char noClass[] = "";
-    LONG opened = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tavrin\\KV31", 0, noClass,
-                                  REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                                  &disposition);
-    // Without the key nothing is recorded and no status could ever arrive:
-    // the setup is not run and the error is the exit status.
-    if (opened != ERROR_SUCCESS)
-        return static_cast<int>(opened);
-
-    const char* const names[] = {"Installation Directory", "Install Folder", "Reboot Now"};
-    const char* const texts[] = {directory, folder, reboot};
-    for (int i = 0; i < 3; ++i)
-        RegSetValueExA(key, names[i], 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(texts[i]),
-                       static_cast<DWORD>(lstrlenA(texts[i]) + 1));
-    RegDeleteValueA(key, statusName);
-
-    // The interpreter gets ""FOLDER\setup" -sms". With more than two quotes
-    // on its line, cmd /c drops the first and the last, which leaves the
-    // folder and "setup" as one quoted word in which blanks and & | ^ ( ) , ;
-    // are plain text. A '%' would still be expanded inside quotes,
-    // so each one stands outside them as "%": the name between two of them
-    // then begins with a quote, which no variable's name does. A file name
-    // holds no quote.
-    static const char tail[] = "setup\" -sms\"";
-    char* command = static_cast<char*>(malloc(2 + 3 * folderLength + sizeof tail));
-    if (command) {
-        char* out = command;
-        *out++ = '"';
-        *out++ = '"';
-        for (size_t i = 0; i < folderLength; ++i) {
-            if (path[i] == '%')
-                *out++ = '"';
-            *out++ = path[i];
-            if (path[i] == '%')
-                *out++ = '"';
-        }
-        memcpy(out, tail, sizeof tail);
-        system(command);
-        free(command);
+    LONG created = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tavrin\\KV31", 0, noClass,
+                                   REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                                   &disposition);
+    if (created == ERROR_SUCCESS) {
+        const char* const names[] = {"Installation Directory", "Install Folder", "Reboot Now"};
+        const char* const texts[] = {directory, folder, reboot};
+        for (int i = 0; i < 3; ++i)
+            RegSetValueExA(key, names[i], 0, REG_EXPAND_SZ,
+                           reinterpret_cast<const BYTE*>(texts[i]),
+                           static_cast<DWORD>(lstrlenA(texts[i]) + 1));
+        RegDeleteValueA(key, statusName);
     }
+
+    runSetup(path, folderLength);
+
+    // Without the key no status value could ever arrive: the setup has had
+    // its chance to tell the user, and the error is the exit status.
+    if (created != ERROR_SUCCESS)
+        return static_cast<int>(created);
 
     if (strcmp(upperCase(reboot), "NO") == 0) {
         BYTE status[260];

@@ -5,6 +5,7 @@
 #include "WinePaths.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 const char productKey[] = "SOFTWARE\\Tavrin\\KV31";
 const char makerKey[] = "SOFTWARE\\Tavrin";
@@ -61,9 +62,11 @@ std::vector<Entry> Record::entries() const
         if (line.empty())
             continue;
         std::vector<std::string> fields = split(line, '|');
-        fields.resize(fields.size() < 4 ? 4 : fields.size());
-        Entry entry{fields[0], fields[1], fields[2], fields[3], {}};
-        entry.arguments.assign(fields.begin() + 4, fields.end());
+        const size_t fixed = 9;
+        fields.resize(fields.size() < fixed ? fixed : fields.size());
+        Entry entry{fields[0], fields[1], fields[2], fields[3], fields[4],
+                    fields[5], fields[6], fields[7], fields[8], {}};
+        entry.arguments.assign(fields.begin() + fixed, fields.end());
         entries.push_back(entry);
     }
     return entries;
@@ -71,7 +74,9 @@ std::vector<Entry> Record::entries() const
 
 std::ostream& operator<<(std::ostream& out, const Entry& entry)
 {
-    out << entry.kind << " " << entry.program << " in " << entry.folder << " (" << entry.key << ")";
+    out << entry.kind << " " << entry.program << " in " << entry.folder << " (" << entry.key << ", "
+        << entry.status << ", " << entry.directory << ", " << entry.installFolder << ", "
+        << entry.reboot << ") as " << entry.commandLine;
     for (const std::string& argument : entry.arguments)
         out << " [" << argument << "]";
     return out;
@@ -133,6 +138,36 @@ long Process::finish(DWORD timeoutMs)
 }
 
 bool Process::runningAfter(DWORD ms) { return !waitForExit(ms); }
+
+// Summed over its threads: Wine does not bring another process's times up to
+// date while it runs, but reads each thread's times afresh.
+ULONGLONG Process::processorMs() const
+{
+    using Handle = std::unique_ptr<void, decltype(&CloseHandle)>;
+    Handle threads(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0), &CloseHandle);
+    if (threads.get() == INVALID_HANDLE_VALUE) {
+        threads.release();
+        ADD_FAILURE() << "no thread list: error " << GetLastError();
+        return 0;
+    }
+    auto ticks = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    ULONGLONG total = 0;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(threads.get(), &entry); more;
+         more = Thread32Next(threads.get(), &entry)) {
+        if (entry.th32OwnerProcessID != id())
+            continue;
+        Handle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID),
+                      &CloseHandle);
+        FILETIME created, ended, kernel, user;
+        if (thread && GetThreadTimes(thread.get(), &created, &ended, &kernel, &user))
+            total += ticks(kernel) + ticks(user);
+    }
+    return total / 10000;
+}
 
 std::ostream& operator<<(std::ostream& out, const RegValue& value)
 {

@@ -33,19 +33,28 @@ public:
     std::string folder(const std::string& relative) const;
     // Copies a file to a path below the sandbox, creating its folder.
     void copy(const std::string& from, const std::string& relative) const { disc_.copyFile(from, relative); }
+    void write(const std::string& relative, const std::string& content) const { disc_.writeFile(relative, content); }
 
 private:
     DiscFolder disc_;
     std::string root_ = disc_.path() + "\\";
 };
 
-// One line a stand-in appended to the record file; fields after the kind:
-// program, current folder, whether the product key existed, arguments.
+// One line a stand-in appended to the record file: how it was started and
+// what it found in the product key at its start. The batch file records only
+// its name (%0), current folder and arguments, and "-" for the rest.
 struct Entry {
     std::string kind;  // "exe" or "bat"
     std::string program;
     std::string folder;
-    std::string key;
+    std::string key;     // "key" or "nokey"
+    std::string status;  // "status" or "nostatus": whether the status value was there
+    // The three settings as texts, "(absent)" for a missing one.
+    std::string directory;
+    std::string installFolder;
+    std::string reboot;
+    // The raw command line; for the batch file its name and arguments, "%0 %*".
+    std::string commandLine;
     std::vector<std::string> arguments;
 };
 std::ostream& operator<<(std::ostream& out, const Entry& entry);
@@ -78,6 +87,8 @@ public:
     // Exit status; -1 when it did not end in time (it is then killed).
     long finish(DWORD timeoutMs);
     bool runningAfter(DWORD ms);
+    // Processor time it has used so far, user and kernel, in milliseconds.
+    ULONGLONG processorMs() const;
 };
 
 struct RegValue {

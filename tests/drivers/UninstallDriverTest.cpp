@@ -28,17 +28,20 @@ protected:
 
 std::string UninstallDriver::program;
 
+// Commands stored beside the product key run the stand-in, so a driver that
+// read the wrong key would be seen to run one.
 TEST_F(UninstallDriver, WithoutTheProductKeyChangesNothing)
 {
     EXPECT_EQ(0, runDriver());
     EXPECT_FALSE(keyExists(makerKey));
 
-    const RegValue kept = text(REG_SZ, std::string("kept") + '\0');
-    writeValue(makerKey, "Own", kept);
-    writeValue((std::string(makerKey) + "\\Other").c_str(), "Uninstall", kept);
+    const std::string other = std::string(makerKey) + "\\Other";
+    const RegValue decoy = text(REG_SZ, quoteArg(program) + " decoy" + '\0');
+    writeValue(makerKey, "Uninstall", decoy);
+    writeValue(other.c_str(), "Uninstall", decoy);
     EXPECT_EQ(0, runDriver());
-    EXPECT_EQ(kept, readValue(makerKey, "Own"));
-    EXPECT_EQ(kept, readValue((std::string(makerKey) + "\\Other").c_str(), "Uninstall"));
+    EXPECT_EQ(decoy, readValue(makerKey, "Uninstall"));
+    EXPECT_EQ(decoy, readValue(other.c_str(), "Uninstall"));
     EXPECT_FALSE(keyExists(productKey));
     EXPECT_TRUE(record->entries().empty());
 }

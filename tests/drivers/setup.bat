@@ -1,2 +1,2 @@
 @echo off
-echo bat^|%0^|%CD%^|-^|%*>>"%DRVTEST_LOG%"
+echo bat^|%0^|%CD%^|-^|-^|-^|-^|-^|%0 %*^|%*>>"%DRVTEST_LOG%"
