@@ -18,13 +18,9 @@ Function entryPoint(HMODULE module, const char* name)
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
-// Kept loaded once loaded: the shell may go on working on threads of its own
-// after its call has returned.
-HMODULE shellLibrary()
-{
-    HMODULE shell = GetModuleHandleA("SHELL32.DLL");
-    return shell ? shell : LoadLibraryA("SHELL32.DLL");
-}
+// Never freed: the shell may go on working on threads of its own after its
+// call has returned. Loading it again only counts one more reference.
+HMODULE shellLibrary() { return LoadLibraryA("SHELL32.DLL"); }
 
 class ProcessHandle {
 public:
