@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TestPicture.h"
+
+#include <windows.h>
+
+#include <string>
+
+// How a BMP file stores its picture: every layout that disc authors' tools write.
+struct BmpLayout {
+    enum Header { core, info, v4, v5 };  // 12, 40, 108 and 124 bytes
+    enum Compression { none, rle4, rle8, bitFields };
+
+    int bitCount = 24;  // 1, 4, 8, 16, 24 or 32; 4 for rle4, 8 for rle8
+    Compression compression = none;
+    Header header = info;
+    bool topDown = false;  // a negative height: rows stored top row first
+    DWORD masks[3] = {};   // red, green and blue, for bitFields
+    // Palette entries written, for 1, 4 and 8 bits: at least the picture's
+    // colours; 0 writes them all and leaves the count field 0.
+    int paletteSize = 0;
+
+    // The depth of each channel, for TestPicture::pattern.
+    ChannelDepth depth() const;
+};
+
+// The bytes of a BMP file holding the picture; 1, 4 and 8 bits hold at most
+// 2, 16 and 256 colours.
+std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout = BmpLayout());
+
+// Offsets of the header fields that a test damages.
+namespace bmpField {
+const size_t width = 18, height = 22, bitCount = 28, sizeImage = 34;
+}

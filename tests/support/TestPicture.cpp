@@ -1,0 +1,88 @@
+#include "TestPicture.h"
+
+#include <algorithm>
+
+namespace {
+unsigned hash(unsigned value) {
+    value ^= value >> 16;
+    value *= 0x7feb352dU;
+    value ^= value >> 15;
+    value *= 0x846ca68bU;
+    return value ^ (value >> 16);
+}
+
+// A level of the given bits widened to 8 bits by repeating its high bits.
+BYTE widened(unsigned level, int bits) {
+    level &= (1u << bits) - 1;
+    return BYTE(bits >= 8 ? level : (level << (8 - bits)) | (level >> (2 * bits - 8)));
+}
+}  // namespace
+
+void TestPicture::set(int x, int y, COLORREF colour) {
+    size_t at = size_t(y) * width_ + x;
+    pixels_[at] = colour;
+    auto known = std::find(colours_.begin(), colours_.end(), colour);
+    indexes_[at] = int(known - colours_.begin());
+    if (known == colours_.end()) colours_.push_back(colour);
+}
+
+TestPicture TestPicture::solid(int width, int height, COLORREF colour) {
+    TestPicture picture;
+    picture.width_ = width;
+    picture.height_ = height;
+    picture.pixels_.assign(size_t(width) * height, colour);
+    picture.indexes_.assign(size_t(width) * height, 0);
+    if (!picture.pixels_.empty()) picture.colours_.push_back(colour);
+    return picture;
+}
+
+TestPicture TestPicture::pattern(int width, int height, int colours, ChannelDepth depth) {
+    std::vector<COLORREF> palette;
+    for (unsigned k = 0; int(palette.size()) < colours; ++k) {
+        unsigned h = hash(k + 1);
+        COLORREF c = RGB(widened(h, depth.red), widened(h >> 8, depth.green), widened(h >> 16, depth.blue));
+        if (std::find(palette.begin(), palette.end(), c) == palette.end()) palette.push_back(c);
+    }
+    TestPicture picture = solid(width, height, 0);
+    picture.colours_.clear();
+    for (int y = 0; y < height; ++y) {
+        int run = 1 + y % 4;  // runs of 1 to 4 equal pixels
+        for (int x = 0; x < width; ++x)
+            picture.set(x, y, palette[hash(unsigned(y) * 4099u + unsigned(x / run)) % unsigned(colours)]);
+    }
+    return picture;
+}
+
+int TestPicture::countDifferent(const TestPicture& other) const {
+    if (width_ != other.width_ || height_ != other.height_)
+        return int(std::max(pixels_.size(), other.pixels_.size()));
+    int different = 0;
+    for (size_t i = 0; i < pixels_.size(); ++i) different += pixels_[i] != other.pixels_[i];
+    return different;
+}
+
+TestPicture TestPicture::ofBitmap(HBITMAP bitmap) {
+    BITMAP header = {};
+    if (!GetObjectA(bitmap, sizeof header, &header) || header.bmWidth <= 0 || header.bmHeight == 0) return {};
+    int width = header.bmWidth, height = header.bmHeight < 0 ? -header.bmHeight : header.bmHeight;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(size_t(width) * height);
+    HDC screen = GetDC(nullptr);
+    int rows = GetDIBits(screen, bitmap, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != height) return {};
+    TestPicture picture = solid(width, height, 0);
+    picture.colours_.clear();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            DWORD p = bits[size_t(y) * width + x];  // 0x00RRGGBB
+            picture.set(x, y, RGB(p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff));
+        }
+    return picture;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+// Bits per channel that a file format keeps: 8, or 5 and 6 for 16-bit BMPs.
+struct ChannelDepth {
+    int red = 8, green = 8, blue = 8;
+};
+
+// A picture given pixel by pixel, row 0 at the top, as a test expects to see it.
+class TestPicture {
+public:
+    TestPicture() = default;
+    static TestPicture solid(int width, int height, COLORREF colour);
+    // colours distinct colours (at most 256) in a pattern that differs between
+    // any two rows and any two columns, with runs of equal pixels in each row.
+    // Each channel is a level of its depth widened to 8 bits by repeating its
+    // bits, as decoders widen it, so that a file of that depth holds it exactly.
+    static TestPicture pattern(int width, int height, int colours, ChannelDepth depth = ChannelDepth());
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    COLORREF at(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
+    // The distinct colours, in order of first appearance, and a pixel's index among them.
+    const std::vector<COLORREF>& colours() const { return colours_; }
+    int indexAt(int x, int y) const { return indexes_[size_t(y) * width_ + x]; }
+
+    // The pixels that differ between two pictures of the same size, or all of
+    // the larger one's when the sizes differ.
+    int countDifferent(const TestPicture& other) const;
+
+    // The pixels of a bitmap, read back through a 32-bit DIB.
+    static TestPicture ofBitmap(HBITMAP bitmap);
+
+private:
+    void set(int x, int y, COLORREF colour);
+
+    int width_ = 0, height_ = 0;
+    std::vector<COLORREF> pixels_;
+    std::vector<int> indexes_;
+    std::vector<COLORREF> colours_;
+};
