@@ -20,13 +20,7 @@ const char* extensionOf(const char* fileName) {
 }  // namespace
 
 IGBitmap::IGBitmap(const IString& fileName) : bitmap_(nullptr) {
-    const char* extension = extensionOf(fileName);
-    if (_stricmp(extension, "bmp") == 0) {
-        bitmap_ = static_cast<HBITMAP>(
-            LoadImageA(nullptr, fileName, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    } else {
-        bitmap_ = ImageCodecs::load(fileName, extension);
-    }
+    bitmap_ = ImageCodecs::load(fileName, extensionOf(fileName));
     if (!bitmap_) cannotLoad(fileName);
     GdiCount::created(GdiCount::bitmap);
     BITMAP info = {};

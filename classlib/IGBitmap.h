@@ -8,8 +8,8 @@
 
 class IGraphicContext;
 
-// A picture loaded from a file; the format follows the extension (.bmp through
-// GDI; .gif, .jpg, .jpeg, .png, .tif, .tiff through the platform's image codecs).
+// A picture loaded from a file through the platform's image codecs; the format
+// follows the extension (.bmp, .gif, .jpg, .jpeg, .png, .tif, .tiff).
 // Throws IAccessError when the file cannot be read or decoded.
 class IGBitmap {
 public:

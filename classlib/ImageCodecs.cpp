@@ -27,7 +27,7 @@ struct Container {
 };
 
 const Container containers[] = {
-    {"gif", &GUID_ContainerFormatGif},  {"jpg", &GUID_ContainerFormatJpeg}, {"jpeg", &GUID_ContainerFormatJpeg},
+    {"bmp", &GUID_ContainerFormatBmp},  {"gif", &GUID_ContainerFormatGif},  {"jpg", &GUID_ContainerFormatJpeg}, {"jpeg", &GUID_ContainerFormatJpeg},
     {"png", &GUID_ContainerFormatPng},  {"tif", &GUID_ContainerFormatTiff}, {"tiff", &GUID_ContainerFormatTiff},
 };
 

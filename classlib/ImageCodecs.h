@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-// Decodes GIF, JPEG, PNG and TIFF files with the platform's image codecs. The
-// codec DLLs are loaded only when a picture needs them.
+// Decodes BMP, GIF, JPEG, PNG and TIFF files with the platform's image codecs,
+// which check a file against what its header declares. The codec DLLs are
+// loaded only when a picture is loaded.
 namespace ImageCodecs {
 // A 32-bit DIB section, or null when the extension names no known format or the
 // file cannot be read or decoded.
