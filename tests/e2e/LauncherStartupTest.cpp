@@ -1,3 +1,4 @@
+#include "BmpFile.h"
 #include "ChildProcess.h"
 #include "DiscFolder.h"
 #include "MessageBoxes.h"
@@ -164,10 +165,32 @@ std::vector<std::string> crlfLines(const std::string& text) {
     return lines;
 }
 
-// A picture that cannot be loaded ends the window's construction with the
-// class library's exception, which main reports.
-TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
-    addLauncher("autoplay", "Title1=Lumora\r\nBackground=missing.bmp\r\n");
+// A picture that the launcher cannot load: none at all, or a BMP whose header
+// declares more than the file holds.
+struct UnloadablePicture {
+    const char* name;
+    int bitCount;  // 0: no file
+    size_t field;  // the header field that claims too much, and its value
+    DWORD value;
+};
+
+class LauncherExceptionReport : public LauncherStartup, public testing::WithParamInterface<UnloadablePicture> {
+protected:
+    void writePicture(const UnloadablePicture& p) {
+        if (!p.bitCount) return;
+        BmpLayout layout;
+        layout.bitCount = p.bitCount;
+        std::string bytes = bmpBytes(TestPicture::pattern(23, 13, p.bitCount == 1 ? 2 : 256), layout);
+        for (int i = 0; i < 4; ++i) bytes[p.field + i] = char(p.value >> (8 * i));
+        disc.writeFile("autoplay\\picture.bmp", bytes);
+    }
+};
+
+// The picture ends the window's construction with the class library's
+// exception, which main reports.
+TEST_P(LauncherExceptionReport, OnStandardOutputAndInAnErrorBox) {
+    addLauncher("autoplay", "Title1=Lumora\r\nBackground=picture.bmp\r\n");
+    writePicture(GetParam());
     std::unique_ptr<ChildProcess> launcher = start("autoplay");
     HWND box = waitForMessageBox(*launcher);
     ASSERT_TRUE(box) << "no message box; exit status " << launcher->exitCode() << ", output:\n" << launcher->output();
@@ -187,6 +210,7 @@ TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
         rebuilt += lines[i] + "\r\n";
     }
     EXPECT_EQ(rebuilt, output) << "not four lines, each ended by CR LF";
+    EXPECT_EQ(lines[0], "Expection: Cannot load picture: .\\picture.bmp");
     // Named from the project's top, as the class library's source file that threw.
     EXPECT_EQ(lines[1], "File: classlib/IGBitmap.cpp");
     std::string line = lines[3].substr(strlen(labels[3]));
@@ -207,7 +231,17 @@ TEST_F(LauncherStartup, ReportsAnExceptionOnStandardOutputAndInAnErrorBox) {
     pressButton(box, IDOK);
     ASSERT_TRUE(launcher->waitForExit(5000)) << "the launcher does not end after OK";
     EXPECT_FALSE(namedMutexExists(instanceMutex));
+    EXPECT_EQ(launcher->exitCode(), 0u);
     EXPECT_EQ(launcher->output(), output) << "more output after the report";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LauncherStartup, LauncherExceptionReport,
+    testing::Values(UnloadablePicture{"missingPicture", 0, 0, 0},
+                    // a 23 by 13 picture that claims more rows, or longer rows, than it holds
+                    UnloadablePicture{"rowsPastItsData", 24, bmpField::height, 2000},
+                    UnloadablePicture{"rowWidthPastItsData", 24, bmpField::width, 2000},
+                    UnloadablePicture{"oneBitRowWidthPastItsData", 1, bmpField::width, 4000}),
+    [](const testing::TestParamInfo<UnloadablePicture>& info) { return info.param.name; });
 
 }  // namespace

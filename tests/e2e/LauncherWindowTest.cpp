@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,41 @@ protected:
     HWND window = nullptr;
     RECT firstVisibleRect = {};
 };
+
+// The DLLs that a process has loaded, by file name in lower case.
+std::vector<std::string> loadedModules(DWORD process) {
+    std::vector<std::string> names;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32 module = {};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32First(snapshot, &module); more; more = Module32Next(snapshot, &module)) {
+        std::string name = module.szModule;
+        for (char& c : name) c = char(tolower(static_cast<unsigned char>(c)));
+        names.push_back(name);
+    }
+    CloseHandle(snapshot);
+    return names;
+}
+
+// A disc without a picture never pays for the image codecs; a BMP, like every
+// format, is decoded by them. (Under Wine the window system itself loads
+// OLE32, so only the codecs' own DLL tells.)
+TEST_F(LauncherWindow, LoadsTheImageCodecsOnlyForAPicture) {
+    writeBitmapFile(disc.at("picture.bmp"), 20, 20, RGB(0, 0, 255));
+    const struct {
+        const char* autoplay;
+        bool codecs;
+    } cases[] = {{"", false}, {"Background=picture.bmp\r\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoplay);
+        start(c.autoplay);
+        std::vector<std::string> modules = loadedModules(launcher->id());
+        auto loaded = [&](const char* name) { return std::find(modules.begin(), modules.end(), name) != modules.end(); };
+        ASSERT_TRUE(loaded("user32.dll")) << "the launcher's modules cannot be read";
+        EXPECT_EQ(loaded("windowscodecs.dll"), c.codecs);
+    }
+}
 
 TEST_F(LauncherWindow, IsATopLevelFrameWithoutMaximizeOrSizingBorder) {
     EXPECT_EQ(windowText(window), "Lumora - Install Selection");

@@ -19,16 +19,46 @@ void letGoOffEntries(const PaintedMenu& menu) {
     EXPECT_TRUE(menu.send(WM_LBUTTONUP, menu.offEntries()));
 }
 
-// The menu is about 80 pixels high; the pictures are 60 wide.
+// The menu is about 80 pixels high; the pictures are about 60 wide.
 struct PictureCase {
     const char* name;
     SIZE picture;
+    // A pattern of many colours stored in this layout, or a solid picture
+    // in a plain 24-bit file.
+    const BmpLayout* patterned;
 };
+
+BmpLayout topDownLayout() {
+    BmpLayout layout;
+    layout.topDown = true;
+    return layout;
+}
+
+BmpLayout fiveSixFiveLayout() {
+    BmpLayout layout;
+    layout.bitCount = 16;
+    layout.compression = BmpLayout::bitFields;
+    layout.masks[0] = 0xf800, layout.masks[1] = 0x07e0, layout.masks[2] = 0x001f;
+    return layout;
+}
+
+const BmpLayout topDown = topDownLayout(), fiveSixFive = fiveSixFiveLayout();
+
+MenuSetup setupOf(const PictureCase& c) {
+    MenuSetup setup;
+    if (c.patterned) {
+        setup.picture = TestPicture::pattern(c.picture.cx, c.picture.cy, 256, c.patterned->depth());
+        setup.pictureLayout = *c.patterned;
+    } else {
+        setup.picture = TestPicture::solid(c.picture.cx, c.picture.cy, colour::picture);
+    }
+    return setup;
+}
 
 class PictureLayout : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureLayout, ShowsFillEntriesInTextColourAndPictureAtTheLeft) {
-    PaintedMenu menu(twoEntries, GetParam().picture);
+    PaintedMenu menu(twoEntries, setupOf(GetParam()));
     SIZE expected = menu.expectedClientSize(), actual = menu.clientSize();
     EXPECT_EQ(expected.cx, actual.cx);
     EXPECT_EQ(expected.cy, actual.cy);
@@ -42,9 +72,13 @@ TEST_P(PictureLayout, ShowsFillEntriesInTextColourAndPictureAtTheLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuPainting, PictureLayout,
-                         testing::Values(PictureCase{"noPicture", {0, 0}},
-                                         PictureCase{"tallerPicture", {60, 200}},  // fill right of it
-                                         PictureCase{"shorterPicture", {60, 30}}),  // fill below it
+                         testing::Values(PictureCase{"noPicture", {0, 0}, nullptr},
+                                         PictureCase{"tallerPicture", {60, 200}, nullptr},  // fill right of it
+                                         PictureCase{"shorterPicture", {60, 30}, nullptr},  // fill below it
+                                         // rows stored top row first
+                                         PictureCase{"topDownPicture", {61, 200}, &topDown},
+                                         // green in 6 bits, red and blue in 5
+                                         PictureCase{"fiveSixFivePicture", {61, 30}, &fiveSixFive}),
                          [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
 
 // Posted, as real input arrives; each step waits for what it must show.

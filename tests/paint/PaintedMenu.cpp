@@ -1,6 +1,5 @@
 #include "PaintedMenu.h"
 
-#include "BitmapFile.h"
 #include "IFont.h"
 #include "TopLevelWindows.h"
 #include "Wait.h"
@@ -42,7 +41,7 @@ const char* nameOf(COLORREF c) {
 
 MenuSetup withPicture(SIZE picture) {
     MenuSetup setup;
-    setup.picture = picture;
+    setup.picture = TestPicture::solid(picture.cx, picture.cy, colour::picture);
     return setup;
 }
 
@@ -65,8 +64,8 @@ PaintedMenu::PaintedMenu(const std::vector<std::string>& labels, const MenuSetup
     if (f.face)
         ini += std::string("FontFace=") + f.face + "\r\nFontBold=" + (f.bold ? "1" : "0") +
                "\r\nFontSize=" + std::to_string(f.points) + "\r\n";
-    if (picture_.cx > 0) {
-        writeBitmapFile(disc_.at("pic.bmp"), picture_.cx, picture_.cy, colour::picture);
+    if (!picture_.empty()) {
+        disc_.writeFile("pic.bmp", bmpBytes(picture_, setup.pictureLayout));
         ini += "Background=pic.bmp\r\n";
     }
     ini += "NofItems=" + std::to_string(labels.size()) + "\r\n";
@@ -100,7 +99,7 @@ SIZE PaintedMenu::expectedClientSize() const {
         width = std::max(width, widths_[i]);
         height += lineCount(int(i)) * lineHeight_ + lineSpacing;
     }
-    return SIZE{picture_.cx + width + 2 * margin, std::max<LONG>(height, picture_.cy)};
+    return SIZE{picture_.width() + width + 2 * margin, std::max(height, picture_.height())};
 }
 
 SIZE PaintedMenu::clientSize() const {
@@ -112,7 +111,7 @@ SIZE PaintedMenu::clientSize() const {
 RECT PaintedMenu::entry(int index) const {
     int top = margin;
     for (int i = 0; i < index; ++i) top += lineCount(i) * lineHeight_ + lineSpacing;
-    int left = picture_.cx + margin;
+    int left = picture_.width() + margin;
     return RECT{left, top, left + widths_[index], top + lineCount(index) * lineHeight_};
 }
 
@@ -126,7 +125,7 @@ POINT PaintedMenu::elsewhereIn(int index) const {
     return POINT{r.left + 2, r.bottom - 2};
 }
 
-POINT PaintedMenu::offEntries() const { return POINT{picture_.cx + margin / 2, margin / 2}; }
+POINT PaintedMenu::offEntries() const { return POINT{picture_.width() + margin / 2, margin / 2}; }
 
 std::string PaintedMenu::looks(const Pixels& client) const {
     std::string all;
@@ -184,12 +183,12 @@ bool PaintedMenu::damage(const RECT* part) const {
 int PaintedMenu::strayPixels(const Pixels& client) const {
     std::vector<RECT> entries;
     for (int i = 0; i < int(lines_.size()); ++i) entries.push_back(entry(i));
-    RECT picture = {0, 0, picture_.cx, picture_.cy};
+    RECT picture = {0, 0, picture_.width(), picture_.height()};
     int stray = 0;
     for (int y = 0; y < client.height(); ++y)
         for (int x = 0; x < client.width(); ++x) {
             if (::inside(picture, x, y)) {
-                stray += client.at(x, y) != colour::picture;
+                stray += client.at(x, y) != picture_.at(x, y);
                 continue;
             }
             bool inEntry = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BmpFile.h"
 #include "ChildProcess.h"
 #include "DiscFolder.h"
 #include "Pixels.h"
+#include "TestPicture.h"
 
 #include <windows.h>
 
@@ -30,7 +32,8 @@ struct MenuFont {
 };
 
 struct MenuSetup {
-    SIZE picture = {0, 0};  // a solid picture of this size, unless it is empty
+    TestPicture picture;      // shown at the left, unless it is empty
+    BmpLayout pictureLayout;  // how its file stores it
     MenuFont font;
     // Each entry's action is "exit", so that a release which should not count
     // ends the process; otherwise the entries have no action.
@@ -44,6 +47,7 @@ struct MenuSetup {
 // the default margins and spacing.
 class PaintedMenu {
 public:
+    // With a picture of this size in the picture colour, unless it is empty.
     explicit PaintedMenu(const std::vector<std::string>& labels, SIZE pictureSize = SIZE{0, 0});
     PaintedMenu(const std::vector<std::string>& labels, const MenuSetup& setup);
 
@@ -78,7 +82,7 @@ public:
     // True once the screen shows it.
     bool damage(const RECT* part = nullptr) const;
 
-    // Polls until every client pixel shows the picture (over its area) or the
+    // Polls until every client pixel shows the picture's own (over its area) or the
     // fill (everywhere else outside the entries); the last count of those that
     // do not. A failing picture is kept as a PPM file in the test's folder.
     int waitForCleanFill(const char* caseName, DWORD timeoutMs = 3000) const;
@@ -94,5 +98,5 @@ private:
     std::vector<std::vector<std::string>> lines_;
     std::vector<int> widths_;
     int lineHeight_ = 0;
-    SIZE picture_;
+    TestPicture picture_;
 };

@@ -18,7 +18,7 @@ struct FontCase {
 
 MenuSetup setupOf(const FontCase& c, COLORREF text) {
     MenuSetup setup;
-    setup.picture = c.picture;
+    setup.picture = TestPicture::solid(c.picture.cx, c.picture.cy, colour::picture);
     setup.font = c.font;
     setup.entriesExit = false;  // a release only redraws
     setup.text = text;
