@@ -1,7 +1,10 @@
 // Runs under Wine: times the start of the launcher and of the floor program
 // (alternately, from just before CreateProcess to the first moment the client
-// area shows the fill colour), then the launcher's highlight changes.
-// Arguments: runs, highlight changes, launcher path, floor path, fill RRGGBB.
+// area shows the fill colour), then the launcher's highlight changes, then,
+// when launchers on discs with pictures are given, their start in turns with
+// the first of them (until the left corners show the colour given for it).
+// Arguments: runs, highlight changes, launcher path, floor path, fill RRGGBB,
+// and optionally LABEL=RRGGBB=PATH for each launcher on such a disc.
 // Exits non-zero only when it cannot measure.
 #include <windows.h>
 
@@ -39,16 +42,22 @@ BOOL CALLBACK visibleOf(HWND hwnd, LPARAM param) {
     return FALSE;
 }
 
-// The four corners of the client area, 2 pixels in, are in the fill colour.
-bool showsFill(HWND hwnd, COLORREF fill) {
+// What the client area shows once painted: the colour of its left corners (the
+// fill, or a picture taller than the menu) and of its right ones (the fill).
+struct Painted {
+    COLORREF left, right;
+};
+
+// The four corners of the client area, 2 pixels in, are in their colours.
+bool shows(HWND hwnd, Painted painted) {
     RECT r;
     if (!GetClientRect(hwnd, &r) || r.right < 8 || r.bottom < 8) return false;
     HDC dc = GetDC(hwnd);
     if (!dc) return false;
-    bool shows = GetPixel(dc, 2, 2) == fill && GetPixel(dc, r.right - 3, 2) == fill &&
-                 GetPixel(dc, 2, r.bottom - 3) == fill && GetPixel(dc, r.right - 3, r.bottom - 3) == fill;
+    bool shown = GetPixel(dc, 2, 2) == painted.left && GetPixel(dc, r.right - 3, 2) == painted.right &&
+                 GetPixel(dc, 2, r.bottom - 3) == painted.left && GetPixel(dc, r.right - 3, r.bottom - 3) == painted.right;
     ReleaseDC(hwnd, dc);
-    return shows;
+    return shown;
 }
 
 struct Started {
@@ -57,7 +66,7 @@ struct Started {
     double seconds;
 };
 
-Started start(std::string commandLine, COLORREF fill) {
+Started start(std::string commandLine, Painted painted) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
@@ -66,9 +75,9 @@ Started start(std::string commandLine, COLORREF fill) {
         fail("cannot start a program");
     CloseHandle(info.hThread);
     Search search = {info.dwProcessId, nullptr};
-    while (!search.found || !showsFill(search.found, fill)) {
+    while (!search.found || !shows(search.found, painted)) {
         if (!search.found) EnumWindows(visibleOf, reinterpret_cast<LPARAM>(&search));
-        if (now() - t0 > 20) fail("no window in the fill colour within 20 s");
+        if (now() - t0 > 20) fail("no window in the expected colours within 20 s");
         if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) fail("the program ended before its window showed");
         Sleep(1);
     }
@@ -84,11 +93,16 @@ void close(const Started& started) {
     CloseHandle(started.process);
 }
 
-void printSpread(const char* name, std::vector<double> ms, double* median) {
+double medianOf(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     size_t n = ms.size();
-    *median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    std::printf("  %-12s %8.1f %8.1f %8.1f\n", name, ms.front(), *median, ms.back());
+    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+}
+
+void printSpread(const char* name, const std::vector<double>& ms, double* median) {
+    *median = medianOf(ms);
+    auto range = std::minmax_element(ms.begin(), ms.end());
+    std::printf("  %-12s %8.1f %8.1f %8.1f\n", name, *range.first, *median, *range.second);
 }
 
 // The client area's pixels, row by row, as COLORREF.
@@ -174,7 +188,7 @@ void settle(HWND hwnd) {
 }
 
 void highlight(const std::string& launcher, COLORREF fill, int changes) {
-    Started started = start(launcher, fill);
+    Started started = start(launcher, Painted{fill, fill});
     HWND hwnd = started.window;
     settle(hwnd);
     std::vector<Band> entries = bands(capture(hwnd), fill);
@@ -225,34 +239,73 @@ void highlight(const std::string& launcher, COLORREF fill, int changes) {
     std::printf("  target, no paint request: %s\n", invalidated == 0 && outside == 0 ? "holds" : "MISSED");
     close(started);
 }
+
+COLORREF colourOf(const char* rrggbb) {
+    unsigned long rgb = std::strtoul(rrggbb, nullptr, 16);
+    return RGB(rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
+}
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Launchers on discs with a picture at the left (or none), started in turns;
+// each is compared with the first.
+void pictureStartUp(int runs, COLORREF fill, const std::vector<std::string>& contestants) {
+    std::vector<std::string> labels, commands;
+    std::vector<Painted> painted;
+    for (const std::string& c : contestants) {
+        size_t colour = c.find('='), path = colour == std::string::npos ? colour : c.find('=', colour + 1);
+        if (path == std::string::npos) fail("a launcher on a picture disc is not given as LABEL=RRGGBB=PATH");
+        labels.push_back(c.substr(0, colour));
+        painted.push_back({colourOf(c.substr(colour + 1, path - colour - 1).c_str()), fill});
+        commands.push_back(quoted(c.substr(path + 1)));
+    }
+    for (size_t k = 0; k < commands.size(); ++k) close(start(commands[k], painted[k]));  // warm-up
+    std::vector<std::vector<double>> ms(commands.size());
+    for (int i = 0; i < runs; ++i)
+        for (size_t k = 0; k < commands.size(); ++k) {
+            Started s = start(commands[k], painted[k]);
+            close(s);
+            ms[k].push_back(s.seconds * 1e3);
+        }
+    std::printf("start-up with a picture, ms from CreateProcess to the picture and fill on screen, %d runs each, "
+                "in turns\n", runs);
+    std::printf("  %-22s %8s %8s %8s   against %s\n", "", "min", "median", "max", labels[0].c_str());
+    const double first = medianOf(ms[0]);
+    for (size_t k = 0; k < commands.size(); ++k) {
+        double median = medianOf(ms[k]);
+        auto range = std::minmax_element(ms[k].begin(), ms[k].end());
+        std::printf("  %-22s %8.1f %8.1f %8.1f   %+7.1f ms, ratio %.3f\n", labels[k].c_str(), *range.first, median,
+                    *range.second, median - first, median / first);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) fail("usage: driver RUNS CHANGES LAUNCHER FLOOR RRGGBB");
+    if (argc < 6) fail("usage: driver RUNS CHANGES LAUNCHER FLOOR RRGGBB [LABEL=RRGGBB=LAUNCHER...]");
     int runs = std::atoi(argv[1]), changes = (std::atoi(argv[2]) + 1) / 2 * 2;
-    std::string launcher = std::string("\"") + argv[3] + "\"";
-    unsigned long rgb = std::strtoul(argv[5], nullptr, 16);
-    COLORREF fill = RGB(rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
+    std::string launcher = quoted(argv[3]);
+    COLORREF fill = colourOf(argv[5]);
+    const Painted filled = {fill, fill};
     // Away from the centred windows. Wine warps only when the position it knows
     // changes, and it may not yet know where X has the pointer.
     SetCursorPos(1, 1);
     SetCursorPos(0, 0);
 
     // One untimed start of each warms the caches and gives the floor the launcher's client size.
-    Started first = start(launcher, fill);
+    Started first = start(launcher, filled);
     RECT client;
     GetClientRect(first.window, &client);
     close(first);
     char floorArgs[64];
     std::snprintf(floorArgs, sizeof floorArgs, " %ld %ld %s", client.right, client.bottom, argv[5]);
-    std::string floor = std::string("\"") + argv[4] + "\"" + floorArgs;
-    close(start(floor, fill));
+    std::string floor = quoted(argv[4]) + floorArgs;
+    close(start(floor, filled));
 
     std::vector<double> launcherMs, floorMs;
     for (int i = 0; i < runs; ++i) {
-        Started l = start(launcher, fill);
+        Started l = start(launcher, filled);
         close(l);
-        Started f = start(floor, fill);
+        Started f = start(floor, filled);
         close(f);
         launcherMs.push_back(l.seconds * 1e3);
         floorMs.push_back(f.seconds * 1e3);
@@ -266,5 +319,6 @@ int main(int argc, char** argv) {
     std::printf("  ratio of medians %.3f; target <= 1.10: %s\n", ratio, ratio <= 1.10 ? "holds" : "MISSED");
 
     highlight(launcher, fill, changes);
+    if (argc > 6) pictureStartUp(runs, fill, std::vector<std::string>(argv + 6, argv + argc));
     return 0;
 }
