@@ -240,8 +240,10 @@ void highlight(const std::string& launcher, COLORREF fill, int changes) {
     close(started);
 }
 
-COLORREF colourOf(const char* rrggbb) {
-    unsigned long rgb = std::strtoul(rrggbb, nullptr, 16);
+COLORREF colourOf(const std::string& rrggbb) {
+    char* end = nullptr;
+    unsigned long rgb = std::strtoul(rrggbb.c_str(), &end, 16);
+    if (rrggbb.size() != 6 || *end) fail("a colour is not six hexadecimal digits");
     return RGB(rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
 }
 
@@ -256,13 +258,16 @@ void pictureStartUp(int runs, COLORREF fill, const std::vector<std::string>& con
         size_t colour = c.find('='), path = colour == std::string::npos ? colour : c.find('=', colour + 1);
         if (path == std::string::npos) fail("a launcher on a picture disc is not given as LABEL=RRGGBB=PATH");
         labels.push_back(c.substr(0, colour));
-        painted.push_back({colourOf(c.substr(colour + 1, path - colour - 1).c_str()), fill});
+        painted.push_back({colourOf(c.substr(colour + 1, path - colour - 1)), fill});
         commands.push_back(quoted(c.substr(path + 1)));
     }
     for (size_t k = 0; k < commands.size(); ++k) close(start(commands[k], painted[k]));  // warm-up
-    std::vector<std::vector<double>> ms(commands.size());
+    // Each round starts with the next one, so that none always follows the same.
+    const size_t n = commands.size();
+    std::vector<std::vector<double>> ms(n);
     for (int i = 0; i < runs; ++i)
-        for (size_t k = 0; k < commands.size(); ++k) {
+        for (size_t turn = 0; turn < n; ++turn) {
+            size_t k = (turn + size_t(i)) % n;
             Started s = start(commands[k], painted[k]);
             close(s);
             ms[k].push_back(s.seconds * 1e3);
@@ -283,6 +288,7 @@ void pictureStartUp(int runs, COLORREF fill, const std::vector<std::string>& con
 int main(int argc, char** argv) {
     if (argc < 6) fail("usage: driver RUNS CHANGES LAUNCHER FLOOR RRGGBB [LABEL=RRGGBB=LAUNCHER...]");
     int runs = std::atoi(argv[1]), changes = (std::atoi(argv[2]) + 1) / 2 * 2;
+    if (runs < 1 || changes < 2) fail("RUNS must be at least 1 and CHANGES at least 2");
     std::string launcher = quoted(argv[3]);
     COLORREF fill = colourOf(argv[5]);
     const Painted filled = {fill, fill};

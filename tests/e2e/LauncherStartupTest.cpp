@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,13 +175,15 @@ struct UnloadablePicture {
     DWORD value;
 };
 
+void PrintTo(const UnloadablePicture& p, std::ostream* out) { *out << p.name; }
+
 class LauncherExceptionReport : public LauncherStartup, public testing::WithParamInterface<UnloadablePicture> {
 protected:
     void writePicture(const UnloadablePicture& p) {
         if (!p.bitCount) return;
         BmpLayout layout;
         layout.bitCount = p.bitCount;
-        std::string bytes = bmpBytes(TestPicture::pattern(23, 13, p.bitCount == 1 ? 2 : 256), layout);
+        std::string bytes = bmpBytes(TestPicture::pattern(23, 13, p.bitCount == 1 ? 2 : 16), layout);
         for (int i = 0; i < 4; ++i) bytes[p.field + i] = char(p.value >> (8 * i));
         disc.writeFile("autoplay\\picture.bmp", bytes);
     }

@@ -59,8 +59,9 @@ std::vector<std::string> loadedModules(DWORD process) {
 }
 
 // A disc without a picture never pays for the image codecs; a BMP, like every
-// format, is decoded by them. (Under Wine the window system itself loads
-// OLE32, so only the codecs' own DLL tells.)
+// format, is decoded by them. Under Wine the window system itself loads OLE32,
+// so only the codecs' own DLL tells; it stays loaded after use there, which
+// the case with a picture relies on.
 TEST_F(LauncherWindow, LoadsTheImageCodecsOnlyForAPicture) {
     writeBitmapFile(disc.at("picture.bmp"), 20, 20, RGB(0, 0, 255));
     const struct {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,8 @@ struct PictureCase {
     // in a plain 24-bit file.
     const BmpLayout* patterned;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 BmpLayout topDownLayout() {
     BmpLayout layout;

@@ -84,6 +84,7 @@ std::string encodedPicture(const TestPicture& picture, const std::string& extens
     STATSTG status = {};
     check(stream->Stat(&status, STATFLAG_NONAME), "length");
     const char* bytes = static_cast<const char*>(GlobalLock(memory));
+    if (!bytes) throw std::runtime_error("cannot encode the picture: no memory");
     std::string file(bytes, size_t(status.cbSize.QuadPart));
     GlobalUnlock(memory);
     return file;

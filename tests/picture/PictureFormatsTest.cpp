@@ -1,24 +1,27 @@
 #include "BmpFile.h"
 #include "DiscFolder.h"
 #include "EncodedPicture.h"
-#include "GdiCount.h"
 #include "IException.h"
 #include "IGBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
 
-// Odd sizes, so that every row of every layout ends in padding.
-const int width = 23, height = 13;
+// Odd sizes, so that every row of every layout ends in padding, and runs
+// enough for 256 colours.
+const int width = 37, height = 19;
 
 struct BmpCase {
     const char* name;
     BmpLayout layout;
     int colours;
 };
+
+void PrintTo(const BmpCase& c, std::ostream* out) { *out << c.name; }
 
 BmpLayout layout(int bitCount, BmpLayout::Compression compression = BmpLayout::none,
                  BmpLayout::Header header = BmpLayout::info) {
@@ -53,14 +56,15 @@ const BmpCase bmpCases[] = {
     {"bits4", layout(4), 16},
     {"bits4FivePaletteEntries", withPalette(layout(4), 5), 5},
     {"bits4Core", layout(4, BmpLayout::none, BmpLayout::core), 16},
-    {"bits8", layout(8), 200},
+    {"bits8", layout(8), 256},
     {"bits8FortyPaletteEntries", withPalette(layout(8), 40), 40},
-    {"bits8Core", layout(8, BmpLayout::none, BmpLayout::core), 200},
-    {"bits8V4", layout(8, BmpLayout::none, BmpLayout::v4), 200},
-    {"bits8TopDown", topDown(layout(8)), 200},
+    {"bits8Core", layout(8, BmpLayout::none, BmpLayout::core), 256},
+    {"bits8V4", layout(8, BmpLayout::none, BmpLayout::v4), 256},
+    {"bits8TopDown", topDown(layout(8)), 256},
     {"rle4", layout(4, BmpLayout::rle4), 16},
-    {"rle8", layout(8, BmpLayout::rle8), 200},
-    {"rle8V5", layout(8, BmpLayout::rle8, BmpLayout::v5), 200},
+    {"rle4ThreeColours", layout(4, BmpLayout::rle4), 3},  // many runs of two alternating colours
+    {"rle8", layout(8, BmpLayout::rle8), 256},
+    {"rle8V5", layout(8, BmpLayout::rle8, BmpLayout::v5), 256},
     {"bits16", layout(16), 256},
     {"bits16FiveFiveFiveFields", withMasks(layout(16), 0x7c00, 0x03e0, 0x001f), 256},
     {"bits16FiveSixFive", fiveSixFive, 256},
@@ -87,8 +91,10 @@ TEST_P(BmpFormats, LoadTheStoredPixels) {
     const BmpCase& c = GetParam();
     TestPicture picture = TestPicture::pattern(width, height, c.colours, c.layout.depth());
     folder.writeFile("picture.bmp", bmpBytes(picture, c.layout));
+    HBITMAP handle = nullptr;
     try {
         IGBitmap bitmap(IString(folder.at("picture.bmp").c_str()));
+        handle = bitmap.handle();
         EXPECT_EQ(bitmap.size().width(), width);
         EXPECT_EQ(bitmap.size().height(), height);
         TestPicture shown = TestPicture::ofBitmap(bitmap.handle());
@@ -103,7 +109,7 @@ TEST_P(BmpFormats, LoadTheStoredPixels) {
     } catch (const IException& e) {
         FAIL() << "not loaded: " << e.text();
     }
-    EXPECT_EQ(GdiCount::live(GdiCount::bitmap), 0);
+    EXPECT_EQ(GetObjectType(handle), 0u) << "the bitmap outlives its object";
 }
 
 INSTANTIATE_TEST_SUITE_P(Picture, BmpFormats, testing::ValuesIn(bmpCases),
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Picture, BmpFormats, testing::ValuesIn(bmpCases),
 // The other formats keep their pixels too, but for JPEG, which only keeps the size.
 TEST(OtherFormats, LoadTheStoredPixels) {
     DiscFolder folder;
-    TestPicture picture = TestPicture::pattern(width, height, 200);
+    TestPicture picture = TestPicture::pattern(width, height, 256);
     for (const char* extension : {"png", "gif", "tif", "jpg"}) {
         SCOPED_TRACE(extension);
         const std::string file = folder.at(std::string("picture.") + extension);

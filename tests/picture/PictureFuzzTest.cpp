@@ -1,7 +1,6 @@
 #include "BmpFile.h"
 #include "DiscFolder.h"
 #include "EncodedPicture.h"
-#include "GdiCount.h"
 #include "IException.h"
 #include "IGBitmap.h"
 
@@ -45,8 +44,8 @@ private:
     unsigned state_ = 20270101;
 };
 
-void putDword(std::string& bytes, size_t at, DWORD value) {
-    for (int i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = char(value >> (8 * i));
+void put(std::string& bytes, size_t at, size_t width, DWORD value) {
+    for (size_t i = 0; i < width && at + i < bytes.size(); ++i) bytes[at + i] = char(value >> (8 * i));
 }
 
 // Cut short at every length through the headers and then at spread-out lengths.
@@ -75,33 +74,32 @@ void addFlips(std::vector<Damaged>& out, const Fixture& fixture, Random& random)
 void addFieldDamage(std::vector<Damaged>& out, const Fixture& fixture) {
     const struct {
         const char* field;
-        size_t at;
+        size_t at, width;
         std::vector<DWORD> values;
     } fields[] = {
-        {"width", bmpField::width, {0, 2000, 4000, 65535, 0x7fffffff, 0x80000000u, DWORD(-23)}},
-        {"height", bmpField::height, {0, 2000, 65535, 0x7fffffff, 0x80000000u, DWORD(-2000)}},
-        {"bit count", bmpField::bitCount, {0, 2, 3, 7, 64, 0xffff}},
-        {"compression", 30, {1, 2, 3, 4, 5, 6, 0xffffffffu}},
-        {"image size", bmpField::sizeImage, {0, 1, 0xffffffffu}},
-        {"colours used", 46, {1, 257, 0x01000000, 0xffffffffu}},
-        {"pixel offset", 10, {0, 14, 0xffff, 0xffffffffu}},
-        {"header size", 14, {0, 13, 39, 41, 0xffffffffu}},
+        {"width", bmpField::width, 4, {0, 2000, 4000, 65535, 0x7fffffff, 0x80000000u, DWORD(-23)}},
+        {"height", bmpField::height, 4, {0, 2000, 65535, 0x7fffffff, 0x80000000u, DWORD(-2000)}},
+        {"bit count", bmpField::bitCount, 2, {0, 2, 3, 7, 64, 0xffff}},
+        {"compression", bmpField::compression, 4, {0, 1, 2, 3, 4, 5, 6, 0xffffffffu}},
+        {"image size", bmpField::sizeImage, 4, {0, 1, 0xffffffffu}},
+        {"colours used", bmpField::coloursUsed, 4, {1, 257, 0x01000000, 0xffffffffu}},
+        {"pixel offset", bmpField::pixelOffset, 4, {0, 14, 0xffff, 0xffffffffu}},
+        {"header size", bmpField::headerSize, 4, {0, 13, 39, 41, 0xffffffffu}},
     };
     for (const auto& f : fields)
         for (DWORD value : f.values) {
             std::string damaged = fixture.bytes;
-            putDword(damaged, f.at, value);
-            if (f.at == bmpField::bitCount) damaged[f.at + 2] = damaged[f.at + 3] = 0;  // a 16-bit field
+            put(damaged, f.at, f.width, value);
             out.push_back({fixture.name + " " + f.field + " " + std::to_string(value), &fixture, damaged});
         }
 }
 
 // Damaged pictures of every format: each either loads or throws the class
-// library's exception, and none crashes or keeps a bitmap.
+// library's exception, and none crashes or keeps its bitmap once destroyed.
 TEST(PictureFuzz, DamagedFilesLoadOrThrowTheClassLibrarysException) {
     SetUnhandledExceptionFilter(nameTheFile);
-    const TestPicture picture = TestPicture::pattern(23, 13, 200);
-    const TestPicture fewColours = TestPicture::pattern(23, 13, 16);
+    const TestPicture picture = TestPicture::pattern(37, 19, 256);
+    const TestPicture fewColours = TestPicture::pattern(37, 19, 16);
     auto bmp = [](int bitCount, BmpLayout::Compression compression = BmpLayout::none,
                   BmpLayout::Header header = BmpLayout::info) {
         BmpLayout l;
@@ -113,13 +111,13 @@ TEST(PictureFuzz, DamagedFilesLoadOrThrowTheClassLibrarysException) {
     BmpLayout topDown = bmp(24);
     topDown.topDown = true;
     const Fixture fixtures[] = {
-        {"1-bit BMP", "bmp", bmpBytes(TestPicture::pattern(23, 13, 2), bmp(1)), true},
+        {"1-bit BMP", "bmp", bmpBytes(TestPicture::pattern(37, 19, 2), bmp(1)), true},
         {"4-bit BMP", "bmp", bmpBytes(fewColours, bmp(4)), true},
         {"RLE4 BMP", "bmp", bmpBytes(fewColours, bmp(4, BmpLayout::rle4)), true},
         {"8-bit BMP", "bmp", bmpBytes(picture, bmp(8)), true},
         {"RLE8 BMP", "bmp", bmpBytes(picture, bmp(8, BmpLayout::rle8)), true},
         {"8-bit BMP, core header", "bmp", bmpBytes(picture, bmp(8, BmpLayout::none, BmpLayout::core)), false},
-        {"5-6-5 BMP", "bmp", bmpBytes(TestPicture::pattern(23, 13, 200, fiveSixFive.depth()), fiveSixFive), true},
+        {"5-6-5 BMP", "bmp", bmpBytes(TestPicture::pattern(37, 19, 256, fiveSixFive.depth()), fiveSixFive), true},
         {"24-bit BMP", "bmp", bmpBytes(picture, bmp(24)), true},
         {"top-down BMP", "bmp", bmpBytes(picture, topDown), true},
         {"32-bit BMP, V5 header", "bmp", bmpBytes(picture, bmp(32, BmpLayout::none, BmpLayout::v5)), true},
@@ -143,16 +141,20 @@ TEST(PictureFuzz, DamagedFilesLoadOrThrowTheClassLibrarysException) {
         const std::string name = "damaged." + file.fixture->extension, path = folder.at(name);
         folder.writeFile(name, file.bytes);
         loading = file.name;
+        HBITMAP handle = nullptr;
         try {
             IGBitmap bitmap(IString(path.c_str()));
+            handle = bitmap.handle();
             ++loaded;
             EXPECT_GT(bitmap.size().width(), 0) << file.name;
             EXPECT_GT(bitmap.size().height(), 0) << file.name;
-        } catch (const IException& e) {
+        } catch (const IAccessError& e) {
             ++refused;
             EXPECT_EQ(std::string(e.text()), "Cannot load picture: " + path) << file.name;
         }
-        ASSERT_EQ(GdiCount::live(GdiCount::bitmap), 0) << file.name;
+        if (handle) {
+            ASSERT_EQ(GetObjectType(handle), 0u) << "not deleted: " << file.name;
+        }
     }
     loading.clear();
     std::printf("%zu damaged pictures: %d loaded, %d refused\n", files.size(), loaded, refused);

@@ -49,6 +49,10 @@ Masks masksOf(const BmpLayout& layout) {
     return {{0xff0000, 0x00ff00, 0x0000ff}};
 }
 
+bool hasAlphaMask(const BmpLayout& layout) {
+    return layout.header >= BmpLayout::v4 && layout.compression == BmpLayout::bitFields && layout.bitCount == 32;
+}
+
 DWORD packed(COLORREF colour, const Masks& masks) {
     const BYTE channel[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
     DWORD value = 0;
@@ -61,7 +65,9 @@ DWORD packed(COLORREF colour, const Masks& masks) {
 
 // Rows in file order, each padded to four bytes.
 std::string uncompressedRows(const TestPicture& picture, const BmpLayout& layout) {
-    Masks masks = masksOf(layout);
+    const Masks masks = masksOf(layout);
+    // Alpha that a tool writes with an alpha mask; without one the byte is unused.
+    const DWORD alpha = hasAlphaMask(layout) ? 0x40000000u : 0;
     Bytes rows;
     for (int i = 0; i < picture.height(); ++i) {
         int y = layout.topDown ? i : picture.height() - 1 - i;
@@ -78,7 +84,7 @@ std::string uncompressedRows(const TestPicture& picture, const BmpLayout& layout
                 COLORREF c = picture.at(x, y);
                 if (layout.bitCount == 24) rows.byte(GetBValue(c)).byte(GetGValue(c)).byte(GetRValue(c));
                 else if (layout.bitCount == 16) rows.word(packed(c, masks));
-                else rows.dword(packed(c, masks) | 0xff000000u);  // opaque where a tool keeps alpha
+                else rows.dword(packed(c, masks) | alpha);
             }
         }
         rows.padTo(4);
@@ -86,8 +92,9 @@ std::string uncompressedRows(const TestPicture& picture, const BmpLayout& layout
     return rows.text();
 }
 
-// Runs of two or more equal pixels are encoded runs; the pixels between them
-// go in absolute mode where there are at least three, else as runs of one.
+// Runs of two or more equal pixels (in RLE4 also of three or more that
+// alternate between two colours) are encoded runs; the pixels between them go
+// in absolute mode where there are at least three, else as runs of one.
 std::string rleRows(const TestPicture& picture, int bitCount) {
     Bytes data;
     auto absolute = [&](const std::vector<int>& indexes) {
@@ -100,25 +107,29 @@ std::string rleRows(const TestPicture& picture, int bitCount) {
         pixels.padTo(2);
         data.append(pixels.text());
     };
-    auto run = [&](int count, int index) {
-        data.byte(unsigned(count)).byte(bitCount == 8 ? unsigned(index) : unsigned(index) << 4 | unsigned(index));
-    };
+    auto run = [&](int count, unsigned value) { data.byte(unsigned(count)).byte(value); };
+    auto runOfOne = [&](int index) { run(1, bitCount == 8 ? unsigned(index) : unsigned(index) * 0x11u); };
     for (int y = picture.height() - 1; y >= 0; --y) {
         std::vector<int> single;
         auto flush = [&] {
             if (single.size() >= 3) absolute(single);
-            else for (int index : single) run(1, index);
+            else for (int index : single) runOfOne(index);
             single.clear();
         };
         for (int x = 0; x < picture.width();) {
-            int index = picture.indexAt(x, y), count = 1;
-            while (x + count < picture.width() && count < 255 && picture.indexAt(x + count, y) == index) ++count;
+            const int index = picture.indexAt(x, y);
+            const int next = bitCount == 4 && x + 1 < picture.width() ? picture.indexAt(x + 1, y) : index;
+            auto expected = [&](int i) { return i % 2 ? next : index; };
+            int count = 1;
+            while (x + count < picture.width() && count < 255 && picture.indexAt(x + count, y) == expected(count))
+                ++count;
+            if (count == 2 && next != index) count = 1;  // two single pixels
             if (count == 1) {
                 single.push_back(index);
                 if (single.size() == 255) flush();
             } else {
                 flush();
-                run(count, index);
+                run(count, bitCount == 8 ? unsigned(index) : unsigned(index) << 4 | unsigned(next));
             }
             x += count;
         }
@@ -127,6 +138,27 @@ std::string rleRows(const TestPicture& picture, int bitCount) {
     }
     data.byte(0).byte(1);  // end of bitmap
     return data.text();
+}
+
+// Throws std::invalid_argument for a layout that no BMP file can have.
+void checkLayout(const BmpLayout& l) {
+    auto refuse = [](const char* why) { throw std::invalid_argument(std::string("no such BMP: ") + why); };
+    const int b = l.bitCount;
+    if (b != 1 && b != 4 && b != 8 && b != 16 && b != 24 && b != 32) refuse("bit count");
+    if (l.header == BmpLayout::core && (l.compression != BmpLayout::none || l.topDown || b == 16 || b == 32 ||
+                                        l.paletteSize))
+        refuse("a core header holds only 1, 4, 8 and 24 bits, bottom-up, with a full palette");
+    if ((l.compression == BmpLayout::rle4 && b != 4) || (l.compression == BmpLayout::rle8 && b != 8))
+        refuse("run-length compression of another bit count");
+    if ((l.compression == BmpLayout::rle4 || l.compression == BmpLayout::rle8) && l.topDown)
+        refuse("top-down run-length compression");
+    if (l.compression == BmpLayout::bitFields) {
+        if (b != 16 && b != 32) refuse("bit fields of another bit count");
+        for (DWORD mask : l.masks)
+            if (bitsIn(mask) < 4 || bitsIn(mask) > 8 || ((mask >> shiftOf(mask)) & ((mask >> shiftOf(mask)) + 1)))
+                refuse("a mask that is not 4 to 8 bits in a row");
+    }
+    if (l.paletteSize && (b > 8 || l.paletteSize > 1 << b)) refuse("more palette entries than the bits index");
 }
 }  // namespace
 
@@ -137,6 +169,7 @@ ChannelDepth BmpLayout::depth() const {
 }
 
 std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout) {
+    checkLayout(layout);
     const bool indexed = layout.bitCount <= 8;
     const int entries = indexed ? (layout.paletteSize ? layout.paletteSize : 1 << layout.bitCount) : 0;
     if (indexed && int(picture.colours().size()) > entries)
@@ -165,7 +198,7 @@ std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout) {
         const bool fields = layout.compression == BmpLayout::bitFields;
         if (size > 40) {
             for (DWORD mask : m.channel) header.dword(fields ? mask : 0);
-            header.dword(fields && layout.bitCount == 32 ? 0xff000000u : 0);  // alpha
+            header.dword(hasAlphaMask(layout) ? 0xff000000u : 0);
             header.dword(0x73524742);                                       // 'sRGB'
             for (int i = 0; i < 9 + 3; ++i) header.dword(0);                 // end points, gamma
             if (size == 124) header.dword(LCS_GM_IMAGES).dword(0).dword(0).dword(0);

@@ -25,10 +25,14 @@ struct BmpLayout {
 };
 
 // The bytes of a BMP file holding the picture; 1, 4 and 8 bits hold at most
-// 2, 16 and 256 colours.
+// 2, 16 and 256 colours. 32 bits with an alpha mask (bit fields in a V4 or V5
+// header) store alpha 0x40 in every pixel, 32 bits without one store 0 in the
+// unused byte. Throws std::invalid_argument for a layout that no BMP can have.
 std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout = BmpLayout());
 
-// Offsets of the header fields that a test damages.
+// Offsets of header fields that a test damages, in headers of 40 bytes or
+// more (a core header's fields are 16 bits wide and lie elsewhere).
 namespace bmpField {
-const size_t width = 18, height = 22, bitCount = 28, sizeImage = 34;
+const size_t pixelOffset = 10, headerSize = 14, width = 18, height = 22, bitCount = 28, compression = 30,
+             sizeImage = 34, coloursUsed = 46;
 }

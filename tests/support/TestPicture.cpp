@@ -1,6 +1,7 @@
 #include "TestPicture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 unsigned hash(unsigned value) {
@@ -37,6 +38,10 @@ TestPicture TestPicture::solid(int width, int height, COLORREF colour) {
 }
 
 TestPicture TestPicture::pattern(int width, int height, int colours, ChannelDepth depth) {
+    for (int bits : {depth.red, depth.green, depth.blue})
+        if (bits < 4 || bits > 8) throw std::invalid_argument("a channel depth outside 4 to 8 bits");
+    if (colours < 1 || colours > 256 || colours > 1 << (depth.red + depth.green + depth.blue))
+        throw std::invalid_argument("more colours than the depth holds");
     std::vector<COLORREF> palette;
     for (unsigned k = 0; int(palette.size()) < colours; ++k) {
         unsigned h = hash(k + 1);
@@ -45,11 +50,15 @@ TestPicture TestPicture::pattern(int width, int height, int colours, ChannelDept
     }
     TestPicture picture = solid(width, height, 0);
     picture.colours_.clear();
+    unsigned runs = 0;
     for (int y = 0; y < height; ++y) {
-        int run = 1 + y % 4;  // runs of 1 to 4 equal pixels
-        for (int x = 0; x < width; ++x)
-            picture.set(x, y, palette[hash(unsigned(y) * 4099u + unsigned(x / run)) % unsigned(colours)]);
+        const int length = 1 + y % 4;
+        for (int x = 0; x < width; x += length, ++runs) {
+            unsigned index = runs < unsigned(colours) ? runs : hash(runs) % unsigned(colours);
+            for (int i = x; i < x + length && i < width; ++i) picture.set(i, y, palette[index]);
+        }
     }
+    if (runs < unsigned(colours)) throw std::invalid_argument("fewer runs than colours");
     return picture;
 }
 

@@ -14,10 +14,13 @@ class TestPicture {
 public:
     TestPicture() = default;
     static TestPicture solid(int width, int height, COLORREF colour);
-    // colours distinct colours (at most 256) in a pattern that differs between
-    // any two rows and any two columns, with runs of equal pixels in each row.
-    // Each channel is a level of its depth widened to 8 bits by repeating its
-    // bits, as decoders widen it, so that a file of that depth holds it exactly.
+    // Runs of 1 to 4 equal pixels (the length changes from row to row), each
+    // in one of colours distinct colours (1 to 256): the first runs take every
+    // colour once, the rest take them at random, so that no row is another's
+    // mirror. Each channel is a level of its depth (4 to 8 bits) widened to 8
+    // bits by repeating its bits, as decoders widen it, so that a file of that
+    // depth holds it exactly. Throws std::invalid_argument when the picture has
+    // fewer runs than colours or the depths fewer colours.
     static TestPicture pattern(int width, int height, int colours, ChannelDepth depth = ChannelDepth());
 
     int width() const { return width_; }
