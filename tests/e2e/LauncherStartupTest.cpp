@@ -181,10 +181,8 @@ class LauncherExceptionReport : public LauncherStartup, public testing::WithPara
 protected:
     void writePicture(const UnloadablePicture& p) {
         if (!p.bitCount) return;
-        BmpLayout layout;
-        layout.bitCount = p.bitCount;
-        std::string bytes = bmpBytes(TestPicture::pattern(23, 13, p.bitCount == 1 ? 2 : 16), layout);
-        for (int i = 0; i < 4; ++i) bytes[p.field + i] = char(p.value >> (8 * i));
+        std::string bytes = bmpBytes(TestPicture::pattern(23, 13, p.bitCount == 1 ? 2 : 16), BmpLayout::of(p.bitCount));
+        setField(bytes, p.field, 4, p.value);
         disc.writeFile("autoplay\\picture.bmp", bytes);
     }
 };

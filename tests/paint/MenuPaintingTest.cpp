@@ -31,21 +31,7 @@ struct PictureCase {
 
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
-BmpLayout topDownLayout() {
-    BmpLayout layout;
-    layout.topDown = true;
-    return layout;
-}
-
-BmpLayout fiveSixFiveLayout() {
-    BmpLayout layout;
-    layout.bitCount = 16;
-    layout.compression = BmpLayout::bitFields;
-    layout.masks[0] = 0xf800, layout.masks[1] = 0x07e0, layout.masks[2] = 0x001f;
-    return layout;
-}
-
-const BmpLayout topDown = topDownLayout(), fiveSixFive = fiveSixFiveLayout();
+const BmpLayout topDown = BmpLayout().withTopDownRows(), fiveSixFive = BmpLayout::fiveSixFive();
 
 MenuSetup setupOf(const PictureCase& c) {
     MenuSetup setup;

@@ -3,6 +3,7 @@
 #include "EncodedPicture.h"
 #include "IException.h"
 #include "IGBitmap.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,62 +24,35 @@ struct BmpCase {
 
 void PrintTo(const BmpCase& c, std::ostream* out) { *out << c.name; }
 
-BmpLayout layout(int bitCount, BmpLayout::Compression compression = BmpLayout::none,
-                 BmpLayout::Header header = BmpLayout::info) {
-    BmpLayout l;
-    l.bitCount = bitCount;
-    l.compression = compression;
-    l.header = header;
-    return l;
-}
-
-BmpLayout topDown(BmpLayout l) {
-    l.topDown = true;
-    return l;
-}
-
-BmpLayout withPalette(BmpLayout l, int entries) {
-    l.paletteSize = entries;
-    return l;
-}
-
-BmpLayout withMasks(BmpLayout l, DWORD red, DWORD green, DWORD blue) {
-    l.compression = BmpLayout::bitFields;
-    l.masks[0] = red, l.masks[1] = green, l.masks[2] = blue;
-    return l;
-}
-
-const BmpLayout fiveSixFive = withMasks(layout(16), 0xf800, 0x07e0, 0x001f);
-
 const BmpCase bmpCases[] = {
-    {"bits1", layout(1), 2},
-    {"bits1Core", layout(1, BmpLayout::none, BmpLayout::core), 2},
-    {"bits4", layout(4), 16},
-    {"bits4FivePaletteEntries", withPalette(layout(4), 5), 5},
-    {"bits4Core", layout(4, BmpLayout::none, BmpLayout::core), 16},
-    {"bits8", layout(8), 256},
-    {"bits8FortyPaletteEntries", withPalette(layout(8), 40), 40},
-    {"bits8Core", layout(8, BmpLayout::none, BmpLayout::core), 256},
-    {"bits8V4", layout(8, BmpLayout::none, BmpLayout::v4), 256},
-    {"bits8TopDown", topDown(layout(8)), 256},
-    {"rle4", layout(4, BmpLayout::rle4), 16},
-    {"rle4ThreeColours", layout(4, BmpLayout::rle4), 3},  // many runs of two alternating colours
-    {"rle8", layout(8, BmpLayout::rle8), 256},
-    {"rle8V5", layout(8, BmpLayout::rle8, BmpLayout::v5), 256},
-    {"bits16", layout(16), 256},
-    {"bits16FiveFiveFiveFields", withMasks(layout(16), 0x7c00, 0x03e0, 0x001f), 256},
-    {"bits16FiveSixFive", fiveSixFive, 256},
-    {"bits16FiveSixFiveV5", withMasks(layout(16, BmpLayout::none, BmpLayout::v5), 0xf800, 0x07e0, 0x001f), 256},
-    {"bits16FiveSixFiveTopDown", topDown(fiveSixFive), 256},
-    {"bits24", layout(24), 256},
-    {"bits24Core", layout(24, BmpLayout::none, BmpLayout::core), 256},
-    {"bits24V4", layout(24, BmpLayout::none, BmpLayout::v4), 256},
-    {"bits24V5", layout(24, BmpLayout::none, BmpLayout::v5), 256},
-    {"bits24TopDown", topDown(layout(24)), 256},
-    {"bits32", layout(32), 256},
-    {"bits32Fields", withMasks(layout(32), 0xff0000, 0x00ff00, 0x0000ff), 256},
-    {"bits32V5WithAlpha", withMasks(layout(32, BmpLayout::none, BmpLayout::v5), 0xff0000, 0x00ff00, 0x0000ff), 256},
-    {"bits32TopDown", topDown(layout(32)), 256},
+    {"bits1", BmpLayout::of(1), 2},
+    {"bits1Core", BmpLayout::of(1, BmpLayout::none, BmpLayout::core), 2},
+    {"bits4", BmpLayout::of(4), 16},
+    {"bits4FivePaletteEntries", BmpLayout::of(4).withPalette(5), 5},
+    {"bits4Core", BmpLayout::of(4, BmpLayout::none, BmpLayout::core), 16},
+    {"bits8", BmpLayout::of(8), 256},
+    {"bits8FortyPaletteEntries", BmpLayout::of(8).withPalette(40), 40},
+    {"bits8Core", BmpLayout::of(8, BmpLayout::none, BmpLayout::core), 256},
+    {"bits8V4", BmpLayout::of(8, BmpLayout::none, BmpLayout::v4), 256},
+    {"bits8TopDown", BmpLayout::of(8).withTopDownRows(), 256},
+    {"rle4", BmpLayout::of(4, BmpLayout::rle4), 16},
+    {"rle4ThreeColours", BmpLayout::of(4, BmpLayout::rle4), 3},  // many runs of two alternating colours
+    {"rle8", BmpLayout::of(8, BmpLayout::rle8), 256},
+    {"rle8V5", BmpLayout::of(8, BmpLayout::rle8, BmpLayout::v5), 256},
+    {"bits16", BmpLayout::of(16), 256},
+    {"bits16FiveFiveFiveFields", BmpLayout::of(16).withMasks(0x7c00, 0x03e0, 0x001f), 256},
+    {"bits16FiveSixFive", BmpLayout::fiveSixFive(), 256},
+    {"bits16FiveSixFiveV5", BmpLayout::fiveSixFive(BmpLayout::v5), 256},
+    {"bits16FiveSixFiveTopDown", BmpLayout::fiveSixFive().withTopDownRows(), 256},
+    {"bits24", BmpLayout::of(24), 256},
+    {"bits24Core", BmpLayout::of(24, BmpLayout::none, BmpLayout::core), 256},
+    {"bits24V4", BmpLayout::of(24, BmpLayout::none, BmpLayout::v4), 256},
+    {"bits24V5", BmpLayout::of(24, BmpLayout::none, BmpLayout::v5), 256},
+    {"bits24TopDown", BmpLayout::of(24).withTopDownRows(), 256},
+    {"bits32", BmpLayout::of(32), 256},
+    {"bits32Fields", BmpLayout::of(32).withMasks(0xff0000, 0x00ff00, 0x0000ff), 256},
+    {"bits32V5WithAlpha", BmpLayout::of(32, BmpLayout::none, BmpLayout::v5).withMasks(0xff0000, 0x00ff00, 0x0000ff), 256},
+    {"bits32TopDown", BmpLayout::of(32).withTopDownRows(), 256},
 };
 
 class BmpFormats : public testing::TestWithParam<BmpCase> {
@@ -97,8 +71,8 @@ TEST_P(BmpFormats, LoadTheStoredPixels) {
         handle = bitmap.handle();
         EXPECT_EQ(bitmap.size().width(), width);
         EXPECT_EQ(bitmap.size().height(), height);
-        TestPicture shown = TestPicture::ofBitmap(bitmap.handle());
-        EXPECT_EQ(shown.countDifferent(picture), 0);
+        Pixels shown = Pixels::ofBitmap(bitmap.handle());
+        EXPECT_EQ(picture.countDifferent(shown), 0);
         for (int y = 0, reported = 0; y < height && reported < 3; ++y)
             for (int x = 0; x < width && reported < 3; ++x)
                 if (shown.at(x, y) != picture.at(x, y)) {
@@ -128,7 +102,7 @@ TEST(OtherFormats, LoadTheStoredPixels) {
             EXPECT_EQ(bitmap.size().width(), width);
             EXPECT_EQ(bitmap.size().height(), height);
             if (std::string(extension) != "jpg") {
-                EXPECT_EQ(TestPicture::ofBitmap(bitmap.handle()).countDifferent(picture), 0);
+                EXPECT_EQ(picture.countDifferent(Pixels::ofBitmap(bitmap.handle())), 0);
             }
         } catch (const IException& e) {
             ADD_FAILURE() << "not loaded: " << e.text();
@@ -158,7 +132,7 @@ TEST(PictureFormats, TheExtensionChoosesTheDecoder) {
         bool loaded = false;
         try {
             IGBitmap bitmap(IString(folder.at(c.name).c_str()));
-            loaded = TestPicture::ofBitmap(bitmap.handle()).countDifferent(picture) == 0;
+            loaded = picture.countDifferent(Pixels::ofBitmap(bitmap.handle())) == 0;
         } catch (const IAccessError& e) {
             EXPECT_EQ(std::string(e.text()), "Cannot load picture: " + folder.at(c.name));
         }

@@ -44,10 +44,6 @@ private:
     unsigned state_ = 20270101;
 };
 
-void put(std::string& bytes, size_t at, size_t width, DWORD value) {
-    for (size_t i = 0; i < width && at + i < bytes.size(); ++i) bytes[at + i] = char(value >> (8 * i));
-}
-
 // Cut short at every length through the headers and then at spread-out lengths.
 void addTruncations(std::vector<Damaged>& out, const Fixture& fixture) {
     const std::string& name = fixture.name;
@@ -89,7 +85,7 @@ void addFieldDamage(std::vector<Damaged>& out, const Fixture& fixture) {
     for (const auto& f : fields)
         for (DWORD value : f.values) {
             std::string damaged = fixture.bytes;
-            put(damaged, f.at, f.width, value);
+            setField(damaged, f.at, f.width, value);
             out.push_back({fixture.name + " " + f.field + " " + std::to_string(value), &fixture, damaged});
         }
 }
@@ -100,27 +96,18 @@ TEST(PictureFuzz, DamagedFilesLoadOrThrowTheClassLibrarysException) {
     SetUnhandledExceptionFilter(nameTheFile);
     const TestPicture picture = TestPicture::pattern(37, 19, 256);
     const TestPicture fewColours = TestPicture::pattern(37, 19, 16);
-    auto bmp = [](int bitCount, BmpLayout::Compression compression = BmpLayout::none,
-                  BmpLayout::Header header = BmpLayout::info) {
-        BmpLayout l;
-        l.bitCount = bitCount, l.compression = compression, l.header = header;
-        return l;
-    };
-    BmpLayout fiveSixFive = bmp(16, BmpLayout::bitFields);
-    fiveSixFive.masks[0] = 0xf800, fiveSixFive.masks[1] = 0x07e0, fiveSixFive.masks[2] = 0x001f;
-    BmpLayout topDown = bmp(24);
-    topDown.topDown = true;
+    const BmpLayout fiveSixFive = BmpLayout::fiveSixFive();
     const Fixture fixtures[] = {
-        {"1-bit BMP", "bmp", bmpBytes(TestPicture::pattern(37, 19, 2), bmp(1)), true},
-        {"4-bit BMP", "bmp", bmpBytes(fewColours, bmp(4)), true},
-        {"RLE4 BMP", "bmp", bmpBytes(fewColours, bmp(4, BmpLayout::rle4)), true},
-        {"8-bit BMP", "bmp", bmpBytes(picture, bmp(8)), true},
-        {"RLE8 BMP", "bmp", bmpBytes(picture, bmp(8, BmpLayout::rle8)), true},
-        {"8-bit BMP, core header", "bmp", bmpBytes(picture, bmp(8, BmpLayout::none, BmpLayout::core)), false},
+        {"1-bit BMP", "bmp", bmpBytes(TestPicture::pattern(37, 19, 2), BmpLayout::of(1)), true},
+        {"4-bit BMP", "bmp", bmpBytes(fewColours, BmpLayout::of(4)), true},
+        {"RLE4 BMP", "bmp", bmpBytes(fewColours, BmpLayout::of(4, BmpLayout::rle4)), true},
+        {"8-bit BMP", "bmp", bmpBytes(picture, BmpLayout::of(8)), true},
+        {"RLE8 BMP", "bmp", bmpBytes(picture, BmpLayout::of(8, BmpLayout::rle8)), true},
+        {"8-bit BMP, core header", "bmp", bmpBytes(picture, BmpLayout::of(8, BmpLayout::none, BmpLayout::core)), false},
         {"5-6-5 BMP", "bmp", bmpBytes(TestPicture::pattern(37, 19, 256, fiveSixFive.depth()), fiveSixFive), true},
-        {"24-bit BMP", "bmp", bmpBytes(picture, bmp(24)), true},
-        {"top-down BMP", "bmp", bmpBytes(picture, topDown), true},
-        {"32-bit BMP, V5 header", "bmp", bmpBytes(picture, bmp(32, BmpLayout::none, BmpLayout::v5)), true},
+        {"24-bit BMP", "bmp", bmpBytes(picture, BmpLayout::of(24)), true},
+        {"top-down BMP", "bmp", bmpBytes(picture, BmpLayout::of(24).withTopDownRows()), true},
+        {"32-bit BMP, V5 header", "bmp", bmpBytes(picture, BmpLayout::of(32, BmpLayout::none, BmpLayout::v5)), true},
         {"PNG", "png", encodedPicture(picture, "png"), false},
         {"GIF", "gif", encodedPicture(picture, "gif"), false},
         {"TIFF", "tif", encodedPicture(picture, "tif"), false},

@@ -162,6 +162,35 @@ void checkLayout(const BmpLayout& l) {
 }
 }  // namespace
 
+BmpLayout BmpLayout::of(int bitCount, Compression compression, Header header) {
+    BmpLayout l;
+    l.bitCount = bitCount;
+    l.compression = compression;
+    l.header = header;
+    return l;
+}
+
+BmpLayout BmpLayout::fiveSixFive(Header header) { return of(16, none, header).withMasks(0xf800, 0x07e0, 0x001f); }
+
+BmpLayout BmpLayout::withTopDownRows() const {
+    BmpLayout l = *this;
+    l.topDown = true;
+    return l;
+}
+
+BmpLayout BmpLayout::withPalette(int entries) const {
+    BmpLayout l = *this;
+    l.paletteSize = entries;
+    return l;
+}
+
+BmpLayout BmpLayout::withMasks(DWORD red, DWORD green, DWORD blue) const {
+    BmpLayout l = *this;
+    l.compression = bitFields;
+    l.masks[0] = red, l.masks[1] = green, l.masks[2] = blue;
+    return l;
+}
+
 ChannelDepth BmpLayout::depth() const {
     if (bitCount != 16) return ChannelDepth();
     Masks m = masksOf(*this);
@@ -211,4 +240,8 @@ std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout) {
     Bytes file;
     file.byte('B').byte('M').dword(DWORD(offset + pixels.size())).dword(0).dword(offset);
     return file.append(header.text()).append(palette.text()).append(pixels).text();
+}
+
+void setField(std::string& bmp, size_t at, size_t width, DWORD value) {
+    for (size_t i = 0; i < width && at + i < bmp.size(); ++i) bmp[at + i] = char(value >> (8 * i));
 }

@@ -20,6 +20,13 @@ struct BmpLayout {
     // colours; 0 writes them all and leaves the count field 0.
     int paletteSize = 0;
 
+    static BmpLayout of(int bitCount, Compression compression = none, Header header = info);
+    // 16 bits: red and blue in 5, green in 6.
+    static BmpLayout fiveSixFive(Header header = info);
+    BmpLayout withTopDownRows() const;
+    BmpLayout withPalette(int entries) const;
+    BmpLayout withMasks(DWORD red, DWORD green, DWORD blue) const;  // bit fields
+
     // The depth of each channel, for TestPicture::pattern.
     ChannelDepth depth() const;
 };
@@ -29,6 +36,9 @@ struct BmpLayout {
 // header) store alpha 0x40 in every pixel, 32 bits without one store 0 in the
 // unused byte. Throws std::invalid_argument for a layout that no BMP can have.
 std::string bmpBytes(const TestPicture& picture, const BmpLayout& layout = BmpLayout());
+
+// Overwrites a little-endian header field of width bytes at an offset below.
+void setField(std::string& bmp, size_t at, size_t width, DWORD value);
 
 // Offsets of header fields that a test damages, in headers of 40 bytes or
 // more (a core header's fields are 16 bits wide and lie elsewhere).

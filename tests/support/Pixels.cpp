@@ -40,6 +40,17 @@ Pixels Pixels::ofDC(HDC source, const RECT& rect) {
     return picture;
 }
 
+Pixels Pixels::ofBitmap(HBITMAP bitmap) {
+    BITMAP header = {};
+    if (!GetObjectA(bitmap, sizeof header, &header)) return Pixels();
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    Pixels picture = ofDC(memory, RECT{0, 0, header.bmWidth, header.bmHeight < 0 ? -header.bmHeight : header.bmHeight});
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    return picture;
+}
+
 Pixels Pixels::ofClient(HWND window) { return ofScreen(clientRectOnScreen(window)); }
 
 Pixels Pixels::ofWindow(HWND window) { return ofScreen(windowRect(window)); }

@@ -18,6 +18,8 @@ public:
     static Pixels ofWindow(HWND window);
     // A rectangle of any device context, such as a memory one drawn by the test.
     static Pixels ofDC(HDC source, const RECT& rect);
+    // All of a bitmap that no device context holds.
+    static Pixels ofBitmap(HBITMAP bitmap);
 
     int width() const { return width_; }
     int height() const { return height_; }

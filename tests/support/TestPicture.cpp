@@ -62,36 +62,11 @@ TestPicture TestPicture::pattern(int width, int height, int colours, ChannelDept
     return picture;
 }
 
-int TestPicture::countDifferent(const TestPicture& other) const {
-    if (width_ != other.width_ || height_ != other.height_)
-        return int(std::max(pixels_.size(), other.pixels_.size()));
+int TestPicture::countDifferent(const Pixels& shown) const {
+    if (width_ != shown.width() || height_ != shown.height())
+        return std::max(width_ * height_, shown.width() * shown.height());
     int different = 0;
-    for (size_t i = 0; i < pixels_.size(); ++i) different += pixels_[i] != other.pixels_[i];
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) different += at(x, y) != shown.at(x, y);
     return different;
-}
-
-TestPicture TestPicture::ofBitmap(HBITMAP bitmap) {
-    BITMAP header = {};
-    if (!GetObjectA(bitmap, sizeof header, &header) || header.bmWidth <= 0 || header.bmHeight == 0) return {};
-    int width = header.bmWidth, height = header.bmHeight < 0 ? -header.bmHeight : header.bmHeight;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits(size_t(width) * height);
-    HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, bitmap, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != height) return {};
-    TestPicture picture = solid(width, height, 0);
-    picture.colours_.clear();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            DWORD p = bits[size_t(y) * width + x];  // 0x00RRGGBB
-            picture.set(x, y, RGB(p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff));
-        }
-    return picture;
 }

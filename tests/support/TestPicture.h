@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pixels.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -31,12 +33,9 @@ public:
     const std::vector<COLORREF>& colours() const { return colours_; }
     int indexAt(int x, int y) const { return indexes_[size_t(y) * width_ + x]; }
 
-    // The pixels that differ between two pictures of the same size, or all of
-    // the larger one's when the sizes differ.
-    int countDifferent(const TestPicture& other) const;
-
-    // The pixels of a bitmap, read back through a 32-bit DIB.
-    static TestPicture ofBitmap(HBITMAP bitmap);
+    // The pixels that differ from what was shown, or all of the larger
+    // picture's when the sizes differ.
+    int countDifferent(const Pixels& shown) const;
 
 private:
     void set(int x, int y, COLORREF colour);
